@@ -1,0 +1,15 @@
+#pragma once
+// Values of "key = value" lines in the suite's parameter and data files.
+
+#include <string>
+#include <string_view>
+
+namespace suite {
+
+// The value of `key` in `text`: the key counts only where it stands at the start of a
+// line (or of the text), followed by optional spaces or TABs and "=". The value runs from
+// after the "=" up to the first character below code 32 or the end of the text, with
+// leading and trailing spaces removed. The first such line wins; no line gives "".
+std::string lookupKey(std::string_view text, std::string_view key);
+
+}  // namespace suite

@@ -1,0 +1,47 @@
+#pragma once
+// Numbers typed into fields and numbers shown as results. Fields hold texts; numbers are
+// parsed at the start of every calculation and never fail to parse.
+
+#include <string>
+#include <string_view>
+
+namespace suite {
+
+// The leading decimal number of a text, whatever the regional settings: white space
+// skipped, optional sign, digits with one optional point, optional exponent. A text
+// without a leading number gives 0 ("12 V" is 12, "1e3" is 1000, "abc" is 0). The result
+// is always finite: a number too large for a double gives the largest double.
+double parseDecimal(std::string_view text);
+
+// A field's number: every "," of the field's text becomes "." in place (the field then
+// shows points), then parseDecimal.
+double parseNumber(std::string& field);
+
+// The leading decimal integer of a text (optional sign, digits); none gives 0. Values
+// beyond the int range are clamped to it.
+int parseInteger(std::string_view text);
+
+// printf-style "%.Nf", except that an exact half always rounds away from zero
+// (310.5 with N = 0 is "311"), on every platform. Non-finite values give "".
+std::string formatFixed(double value, int decimals);
+
+// "%i"
+std::string formatInt(long long value);
+
+// A wire diameter: "%.3f" with trailing zeros and a trailing point removed
+// (1.500 -> "1.5", 1.000 -> "1", 10 -> "10").
+std::string tidyDiameter(double millimetres);
+// Removes trailing zeros of the fraction and then a trailing point from a number's text.
+std::string tidyNumberText(std::string text);
+
+struct ValueWithUnit {
+    std::string value;
+    std::string unit;
+};
+
+// Inductance given in µH: 1000 µH and more are shown in мГн, less in мкГн ("%.3f").
+ValueWithUnit formatInductance(double microhenries);
+// Resistance given in Ohm: above 1 in Ом, above 0.001 in мОм, otherwise in мкОм ("%.3f").
+ValueWithUnit formatResistance(double ohms);
+
+}  // namespace suite

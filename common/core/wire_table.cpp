@@ -1,0 +1,39 @@
+#include "core/wire_table.h"
+
+#include <numbers>
+
+#include "core/key_lookup.h"
+#include "core/numbers.h"
+
+namespace suite {
+
+WireTable WireTable::fromText(const std::string& text) {
+    WireTable t;
+    for (int n = 1; n <= kMaxWires; ++n) {
+        std::string d = lookupKey(text, "d" + std::to_string(n));
+        if (d.empty()) break;
+        std::string diz = lookupKey(text, "diz" + std::to_string(n));
+        if (diz.empty()) break;
+        std::string m = lookupKey(text, "m" + std::to_string(n));
+        t.d.push_back(parseNumber(d));
+        t.diz.push_back(parseNumber(diz));
+        t.m.push_back(parseNumber(m));
+    }
+    for (double dia : t.d) t.S.push_back(dia * dia * std::numbers::pi * 0.25);
+    return t;
+}
+
+WireTable::Standard WireTable::standardDiameter(double wanted) const {
+    if (empty()) return {};
+    if (wanted > d.back()) wanted = d.back();
+    for (int i = 0; i <= last(); ++i)
+        if (d[i] >= wanted) return {i, d[i]};
+    return {last(), d.back()};
+}
+
+std::string diameterReplacedMessage(const std::string& givenText, const std::string& standardText) {
+    return "Указанный желаемый диаметр " + givenText + " мм заменен на ближайший стандартный диаметр " + standardText +
+           " мм";
+}
+
+}  // namespace suite

@@ -1,0 +1,86 @@
+#include "dialogs/file_chooser.h"
+
+#include "core/text_file.h"
+
+namespace suite {
+
+using namespace dlg;
+
+DialogTemplate FileChooserDlg::makeTemplate(Mode mode, const FileChooserOptions& o) {
+    const bool open = mode == Mode::Open;
+    DialogTemplate t;
+    t.caption = open ? "Открыть файл..." : "Сохранить как...";
+    t.width = 400;
+    t.height = 210;
+    ControlKind nameKind = ControlKind::Edit;
+    std::uint32_t nameStyle = AutoHScroll;
+    if (open && o.openNameField == NameFieldKind::Static) nameKind = ControlKind::Static, nameStyle = Border;
+    if (open && o.openNameField == NameFieldKind::ReadOnlyEdit) nameStyle |= ReadOnly;
+    t.controls = {
+        {o.listId, ControlKind::List, "", {7, 7, 385, 145}, Sorted},
+        {NO_ID, ControlKind::Static, open ? "Открыть файл:" : "Имя файла для сохранения:", {20, 160, 200, 8}},
+        {o.nameId, nameKind, "", {7, 170, 386, 12}, nameStyle},
+        {IDOK, ControlKind::Button, open ? "Открыть" : "Сохранить", {100, 187, 50, 16}, DefaultButton},
+        {IDCANCEL, ControlKind::Button, "Отмена", {250, 187, 50, 16}},
+    };
+    return t;
+}
+
+FileChooserDlg::FileChooserDlg(Mode mode, const FileChooserOptions& options, std::string proposedName)
+    : Dialog(makeTemplate(mode, options), mode == Mode::Open ? options.openClassName : options.saveClassName),
+      mode_(mode),
+      options_(options),
+      name_(std::move(proposedName)) {
+    bindText(options_.nameId, name_);
+    onSelChange(options_.listId, [this] {
+        name_ = itemText(options_.listId, selection(options_.listId));
+        UpdateData(false);
+    });
+    onDoubleClick(options_.listId, [this] { OnOK(); });
+}
+
+bool FileChooserDlg::OnInitDialog() {
+    fillList();
+    return true;
+}
+
+void FileChooserDlg::OnActivate() {
+    if (options_.refreshOnActivate) fillList();
+}
+
+void FileChooserDlg::fillList() {
+    clearItems(options_.listId);
+    for (const std::string& pattern : options_.patterns)
+        for (const std::string& file : listFiles(".", pattern)) addItem(options_.listId, file);
+}
+
+void FileChooserDlg::OnOK() {
+    if (mode_ == Mode::Open) {
+        const int selected = selection(options_.listId);
+        if (selected < 0) return;  // only a listed file can be opened
+        name_ = itemText(options_.listId, selected);
+        EndDialog(IDOK);
+        return;
+    }
+    UpdateData(true);
+    if (findItemExact(options_.listId, name_) >= 0 &&
+        messageBox("Заменить файл \"" + name_ + "\"?", MessageButtons::OkCancel) != IDOK)
+        return;
+    EndDialog(IDOK);
+}
+
+bool chooseFileToOpen(const FileChooserOptions& options, std::string& name) {
+    FileChooserDlg dialog(FileChooserDlg::Mode::Open, options);
+    if (dialog.DoModal() != IDOK) return false;
+    name = dialog.name();
+    return true;
+}
+
+bool chooseFileToSave(const FileChooserOptions& options, const std::string& proposed, std::string& name) {
+    FileChooserDlg dialog(FileChooserDlg::Mode::Save, options, proposed);
+    if (dialog.DoModal() != IDOK) return false;
+    name = dialog.name();
+    return true;
+}
+
+}  // namespace suite

@@ -1,0 +1,51 @@
+#pragma once
+// The suite's own open and save dialogs: a sorted list of the matching files of the
+// current folder and one name field; neither can change the folder.
+
+#include <string>
+#include <vector>
+
+#include "dialog/dialog.h"
+
+namespace suite {
+
+enum class NameFieldKind { Static, ReadOnlyEdit, Edit };
+
+struct FileChooserOptions {
+    std::vector<std::string> patterns{"*.sav", "*.ini"};
+    NameFieldKind openNameField = NameFieldKind::Static;  // the save dialog always has an edit
+    bool refreshOnActivate = true;                          // false: listed once, at start
+    int listId = 1000;
+    int nameId = 1001;
+    std::string openClassName = "COpenFileDlg";
+    std::string saveClassName = "CSaveFileDlg";
+};
+
+class FileChooserDlg : public dlg::Dialog {
+public:
+    enum class Mode { Open, Save };
+    FileChooserDlg(Mode mode, const FileChooserOptions& options, std::string proposedName = {});
+
+    // The chosen name once DoModal returned IDOK.
+    const std::string& name() const { return name_; }
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnActivate() override;
+
+private:
+    static dlg::DialogTemplate makeTemplate(Mode mode, const FileChooserOptions& options);
+    void fillList();
+
+    Mode mode_;
+    FileChooserOptions options_;
+    std::string name_;
+};
+
+// Shows the open dialog; true with the chosen name, false when cancelled.
+bool chooseFileToOpen(const FileChooserOptions& options, std::string& name);
+// Shows the save dialog with a proposed name; true with the name, false when cancelled.
+bool chooseFileToSave(const FileChooserOptions& options, const std::string& proposed, std::string& name);
+
+}  // namespace suite

@@ -1,0 +1,46 @@
+#include "frame/folders.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace suite {
+
+namespace {
+std::string utf8(const fs::path& p) {
+    std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+bool isSeparator(char c) { return c == '/' || c == pathSeparator(); }
+}  // namespace
+
+char pathSeparator() { return static_cast<char>(fs::path::preferred_separator); }
+
+std::string currentFolder() {
+    std::error_code ec;
+    std::string folder = utf8(fs::current_path(ec));
+    if (ec) return {};
+    if (folder.empty() || !isSeparator(folder.back())) folder += pathSeparator();
+    return folder;
+}
+
+std::string fullPathInCurrentFolder(const std::string& bareName) {
+    std::string folder = currentFolder();
+    return folder.empty() ? std::string() : folder + bareName;
+}
+
+std::string folderOf(const std::string& fullPath) {
+    size_t at = fullPath.find_last_of(std::string("/") + pathSeparator());
+    return at == std::string::npos ? std::string() : fullPath.substr(0, at + 1);
+}
+
+std::string parentFolder(const std::string& folder) {
+    std::string f = folder;
+    while (!f.empty() && isSeparator(f.back())) f.pop_back();
+    size_t at = f.find_last_of(std::string("/") + pathSeparator());
+    if (at == std::string::npos) return folder;  // a root has no parent
+    return f.substr(0, at + 1);
+}
+
+}  // namespace suite

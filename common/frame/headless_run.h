@@ -1,0 +1,36 @@
+#pragma once
+// The --calc and --script modes of every program, on the headless backend.
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/program_dialog.h"
+
+namespace suite {
+
+using DialogFactory = std::function<std::unique_ptr<ProgramDialog>()>;
+
+struct HeadlessOptions {
+    enum class Mode { Calc, Script } mode = Mode::Script;
+    std::string file;           // the saved-inputs file or the script
+    std::string programFolder;  // empty: the current folder
+    std::string dataFolder;     // empty: the parent of the program folder
+};
+
+// Parses the command line of a headless mode; false with `error` set for a bad one.
+// `headless` is false when the program should open its window.
+bool parseCommandLine(const std::vector<std::string>& args, bool& headless, HeadlessOptions& options,
+                      std::string& error);
+
+// Runs a headless mode; returns the process exit status (0, 2, 64 or 65). JSON goes to
+// `out`, diagnostics to `err`.
+int runHeadless(const HeadlessOptions& options, const DialogFactory& make, std::ostream& out, std::ostream& err);
+
+// The whole entry point of a program: a window, or a headless mode by its options.
+using WindowRunner = std::function<int(const DialogFactory&)>;
+int runProgram(int argc, char** argv, const DialogFactory& make, const WindowRunner& runWindow);
+
+}  // namespace suite

@@ -1,0 +1,82 @@
+#pragma once
+// The main dialog of every program: start-up (settings file, folders, wire table,
+// material list, core list, first calculation), shut-down (settings file written),
+// and the save and load flows of the saved-inputs files.
+
+#include <string>
+
+#include "core/parameter_file.h"
+#include "core/wire_table.h"
+#include "dialog/dialog.h"
+#include "dialogs/file_chooser.h"
+
+namespace suite {
+
+enum class MaterialFamily { None, Powder, Ferrite };
+
+struct ProgramTraits {
+    std::string settingsFile;            // "Halvorn.ini", read from the current folder
+    std::string savedExtension = ".sav";
+    MaterialFamily materials = MaterialFamily::None;
+    std::string fallbackMaterial;        // used when the settings name no material
+    int materialCombo = dlg::NO_ID;
+    int materialList = dlg::NO_ID;       // the hidden sorted list box of material files
+    FileChooserOptions chooser;
+};
+
+class ProgramDialog : public dlg::Dialog {
+public:
+    const std::string& programFolder() const { return programFolder_; }
+    const std::string& dataFolder() const { return dataFolder_; }
+    const WireTable& wires() const { return wires_; }
+    const ProgramTraits& traits() const { return traits_; }
+
+    // The program's own steps after a saved-inputs file was chosen: read it, refresh and
+    // calculate. The load button runs it after the open dialog; --calc runs it directly.
+    void loadSavedInputs(const std::string& path);
+
+protected:
+    ProgramDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits);
+
+    // ---- What each program fills in ------------------------------------------------------
+    virtual KeyTable keyTable() = 0;
+    virtual void setUpHints() {}
+    // Labels and enabled states that follow the restored radio buttons and check boxes.
+    virtual void showRestoredStates() {}
+    // Loads the material file named materialName_; false when it cannot be read.
+    virtual bool loadMaterial() { return true; }
+    // Fills the core list, selects the remembered core and runs the first calculation.
+    virtual void loadCoresAndSelect() {}
+    // The core data fields are enabled only while a core is being added.
+    virtual void disableCoreFields() {}
+    // Refresh after a saved-inputs file was read into the members.
+    virtual void refreshAfterLoad() {}
+
+    // ---- Shared steps ---------------------------------------------------------------------
+    bool OnInitDialog() override;
+    void OnCancel() override;
+
+    // Selects the material entry that begins with materialName_ (ignoring case); the name
+    // then becomes that entry's whole text. Returns the index, -1 when none.
+    int selectMaterialEntry();
+    // The save flow with a proposed name; the load flow through the open dialog.
+    void saveInputs(const std::string& proposedName);
+    void loadInputs();
+    // Writes a parameter file of the key table, telling the user when it cannot be written.
+    bool writeInputs(const std::string& path);
+    void showMessage(const std::string& text) { messageBox(text); }
+
+    std::string materialName_;
+    std::string coreName_;
+
+private:
+    bool readWireTable();
+    bool listMaterials();
+
+    ProgramTraits traits_;
+    std::string programFolder_;
+    std::string dataFolder_;
+    WireTable wires_;
+};
+
+}  // namespace suite

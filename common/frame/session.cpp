@@ -1,0 +1,10 @@
+#include "frame/session.h"
+
+namespace suite {
+
+Session& session() {
+    static Session s;
+    return s;
+}
+
+}  // namespace suite

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "halvorn_template.h"
+#include "support/halvorn_session.h"
+
+using namespace testing_support;
+using namespace halvorn;
+
+namespace {
+const std::string kDefaultSaveName =
+    "D 26.9x14.7x11.2, 125u Kool Mu Magnetics, 100kHz, 20µH, 24V, 12V, 10А.sav";
+}
+
+TEST(HalvornStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
+    HalvornSuite suite(/*withWires=*/false);
+    HalvornRun run = runHalvorn(suite, "");
+    EXPECT_TRUE(run.startFailed);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].caption, "Внимание!");
+    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
+    EXPECT_EQ(suite.programFile("Halvorn.ini"), halvornDefaultsFile());
+}
+
+TEST(HalvornStart, WithoutMaterialFilesTheProgramEnds) {
+    HalvornSuite suite(true, /*withMaterials=*/false);
+    HalvornRun run = runHalvorn(suite, "");
+    EXPECT_TRUE(run.startFailed);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+}
+
+TEST(HalvornStart, ShowsTheRestoredInputs) {
+    HalvornSuite suite;
+    suite.root.writeUtf16("Halvorn/Halvorn.ini",
+                          "core\t= D 40/24/15\r\nmater\t= 60u\r\nanother\t= 1\r\nL\t= 47\r\nus_Imin= 1\r\n");
+    HalvornRun run = runHalvorn(suite, "end");
+    EXPECT_FALSE(run.startFailed);
+    EXPECT_TRUE(run.messages.empty());
+    // The material list is sorted ignoring case; a name that only begins an entry becomes that entry.
+    EXPECT_EQ(run.dialog->control(kMaterial).items,
+              (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
+    EXPECT_EQ(run.text(kMaterial), "60u Kool Mu Magnetics");
+    EXPECT_EQ(run.dialog->control(kMaterial).selected, 2);
+    EXPECT_EQ(run.text(kCore), "D 40/24/15");
+    EXPECT_EQ(run.text(kInductance), "47");
+    EXPECT_EQ(run.text(kFrequency), "");  // a missing key empties its field
+    EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
+    EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
+    EXPECT_EQ(run.text(kUoffLabel), "Напряжение на дросселе, ключ выключен");
+    EXPECT_TRUE(run.dialog->control(kMinCurrent).enabled);
+    EXPECT_FALSE(run.dialog->control(kInductance).enabled);
+    for (int id : {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAn, kVe})
+        EXPECT_FALSE(run.dialog->control(id).enabled) << id;
+}
+
+TEST(HalvornStart, AnUnknownMaterialFallsBackToTheFirstEntry) {
+    HalvornSuite suite;
+    suite.root.writeUtf16("Halvorn/Halvorn.ini", "mater\t= Sendust\r\n");
+    HalvornRun run = runHalvorn(suite, "click 2");
+    EXPECT_EQ(run.text(kMaterial), "-26 MicroMetals Yellow-White");
+    EXPECT_NE(suite.programFile("Halvorn.ini").find(utf16File("mater\t= -26 MicroMetals Yellow-White\r\n").substr(2)),
+              std::string::npos);
+}
+
+TEST(HalvornWindow, HintsOfTheWindow) {
+    HalvornSuite suite;
+    HalvornRun run = runHalvorn(suite, "end");
+    const auto& hints = run.dialog->hints();
+    EXPECT_EQ(hints.at(kLayers), "Число витков по слоям:");
+    EXPECT_EQ(hints.at(kLe), "Взять из документации производителя.");
+    EXPECT_EQ(hints.at(kLoad), "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
+    EXPECT_EQ(hints.count(kAn), 0u);
+}
+
+TEST(HalvornWindow, FieldRules) {
+    HalvornSuite suite;
+    HalvornRun run = runHalvorn(suite,
+                                "type 1014 12\n"
+                                "type 1006 \"0,47\"\n"
+                                "type 1016 0\n"
+                                "radio 1001\n"
+                                "click 1\n"
+                                "end\n");
+    EXPECT_EQ(run.text(kRingCount), "9");
+    EXPECT_EQ(run.text(kFrequency), "0.47");
+    EXPECT_EQ(run.text(kMinCurrent), "1.000");  // a tenth of the rated current
+    EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
+
+    HalvornRun zero = runHalvorn(suite, "type 1014 0\nclick 1\nradio 1000\nend");
+    EXPECT_EQ(zero.text(kRingCount), "1");
+    EXPECT_EQ(zero.text(kUonLabel), "Амплитуда импульса перед дросселем");
+    EXPECT_EQ(zero.text(kUoffLabel), "Постоянное напряжение после дросселя");
+}
+
+TEST(HalvornWindow, MinimumCurrentModeSwitchesTheFields) {
+    HalvornSuite suite;
+    HalvornRun on = runHalvorn(suite, "check 1013 1\nend");
+    EXPECT_FALSE(on.dialog->control(kInductance).enabled);
+    EXPECT_TRUE(on.dialog->control(kMinCurrent).enabled);
+    HalvornRun off = runHalvorn(suite, "check 1013 1\ncheck 1013 0\nend");
+    EXPECT_TRUE(off.dialog->control(kInductance).enabled);
+    EXPECT_FALSE(off.dialog->control(kMinCurrent).enabled);
+}
+
+TEST(HalvornWindow, AddModeOpensTheCoreFieldsAndLeavingItRestoresThem) {
+    HalvornSuite suite;
+    HalvornRun adding = runHalvorn(suite, "check 1032 1\ntype 1034 \"HF 40/24/15\"\nend");
+    EXPECT_EQ(adding.text(kCore), "HF 40/24/15");
+    for (int id : {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe}) {
+        EXPECT_TRUE(adding.dialog->control(id).enabled) << id;
+        EXPECT_EQ(adding.text(id), "") << id;
+    }
+    EXPECT_FALSE(adding.dialog->control(kAn).enabled);
+    EXPECT_FALSE(adding.dialog->control(kVe).enabled);
+
+    HalvornRun back = runHalvorn(suite, "check 1032 1\ntype 1034 \"HF 40/24/15\"\ncheck 1032 0\nend");
+    for (int id : {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAn, kVe})
+        EXPECT_FALSE(back.dialog->control(id).enabled) << id;
+
+    // Outside the add mode typing cannot change the core.
+    HalvornRun typed = runHalvorn(suite, "type 1034 \"X\"\nend");
+    EXPECT_NE(typed.text(kCore), "X");
+}
+
+TEST(HalvornWindow, ExitWritesTheSettingsIntoTheProgramFolder) {
+    HalvornSuite suite;
+    runHalvorn(suite, "type 1036 \" 0,8 mm \"\ncheck 1012 1\nclick 2\n");
+    const std::string ini = suite.programFile("Halvorn.ini");
+    EXPECT_NE(ini.find(utf16File("dprov\t=  0,8 mm \r\n").substr(2)), std::string::npos);
+    EXPECT_NE(ini.find(utf16File("use_D\t= 1\r\n").substr(2)), std::string::npos);
+}
+
+TEST(HalvornWindow, EndLeavesWithoutWritingTheSettings) {
+    HalvornSuite suite;
+    runHalvorn(suite, "type 1007 33\nend");
+    EXPECT_EQ(suite.programFile("Halvorn.ini"), halvornDefaultsFile());
+}
+
+TEST(HalvornSave, ProposesTheNameAndWritesTheFile) {
+    HalvornSuite suite;
+    HalvornRun run = runHalvorn(suite, "click 3\ndump\nclick 1\nend");
+    EXPECT_NE(run.output.find("\"dialog\":\"CSaveFileDlg\""), std::string::npos);
+    EXPECT_NE(run.output.find("\"1001\":{\"kind\":\"edit\",\"text\":\"" + kDefaultSaveName + "\""), std::string::npos)
+        << run.output;
+    EXPECT_EQ(suite.programFile(kDefaultSaveName), halvornDefaultsFile());
+    EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
+}
+
+TEST(HalvornSave, NameWithTheMinimumCurrent) {
+    HalvornSuite suite;
+    HalvornRun run = runHalvorn(suite, "check 1013 1\nclick 3\ntype 1001 x\nclick 1\nend");
+    EXPECT_TRUE(suite.root.exists("Halvorn/x.sav"));
+    HalvornRun named = runHalvorn(suite, "check 1013 1\nclick 3\ndump\nend");
+    EXPECT_NE(named.output.find("100kHz, 24V, 12V, 10А, 1А.sav\""), std::string::npos) << named.output;
+}
+
+TEST(HalvornSave, ExtensionRuleAndReplaceQuestion) {
+    HalvornSuite suite;
+    runHalvorn(suite, "click 3\ntype 1001 \"a.sav.old\"\nclick 1\nend");
+    EXPECT_TRUE(suite.root.exists("Halvorn/a.sav.old"));
+    EXPECT_FALSE(suite.root.exists("Halvorn/a.sav.old.sav"));
+
+    suite.root.writeBytes("Halvorn/test.sav", "old");
+    // Typing "test" compares with the whole text: no question, test.sav is replaced.
+    HalvornRun typed = runHalvorn(suite, "type 1007 5\nclick 3\ntype 1001 test\nclick 1\nend");
+    EXPECT_TRUE(typed.messages.empty());
+    EXPECT_NE(suite.programFile("test.sav"), "old");
+
+    suite.root.writeBytes("Halvorn/test.sav", "old");
+    HalvornRun cancelled =
+        runHalvorn(suite, "click 3\nselect 1000 test.sav\nanswer cancel\nclick 1\ndump\nclick 2\nend");
+    ASSERT_EQ(cancelled.messages.size(), 1u);
+    EXPECT_EQ(cancelled.messages[0].text, "Заменить файл \"test.sav\"?");
+    EXPECT_EQ(cancelled.messages[0].answer, "cancel");
+    EXPECT_NE(cancelled.output.find("\"dialog\":\"CSaveFileDlg\""), std::string::npos);  // still open
+    EXPECT_EQ(suite.programFile("test.sav"), "old");
+
+    HalvornRun replaced = runHalvorn(suite, "click 3\nselect 1000 test.sav\ndblclick 1000\nend");
+    ASSERT_EQ(replaced.messages.size(), 1u);
+    EXPECT_EQ(suite.programFile("test.sav"), halvornDefaultsFile());
+}
+
+TEST(HalvornLoad, ReadsBackEveryText) {
+    HalvornSuite suite;
+    suite.root.writeUtf16("Halvorn/in.sav",
+                          "core\t= L 20\r\nmater\t= 125u\r\nstek\t= 2\r\nanother\t= 1\r\nL\t= 0047\r\nUimp\t= 1,5  V\r\n"
+                          "Udc\t= 5\r\nInom\t= 3\r\nImin\t= 0,3\r\nus_Imin= 1\r\nF\t= 50\r\nj\t= 4\r\ndprov\t= 0,8\r\n"
+                          "use_D\t= 1\r\n");
+    HalvornRun run = runHalvorn(suite, "click 4\nselect 1000 in.sav\nclick 1\nend");
+    EXPECT_EQ(run.text(kInductance), "0047");
+    EXPECT_EQ(run.text(kUon), "1.5  V");  // the calculation after loading turned the comma into a point
+    EXPECT_EQ(run.text(kMinCurrent), "0.3");
+    EXPECT_EQ(run.text(kDiameter), "0,8");
+    EXPECT_EQ(run.text(kRingCount), "2");
+    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
+    EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
+    EXPECT_EQ(run.dialog->control(kUseDiameter).checked, 1);
+    EXPECT_FALSE(run.dialog->control(kInductance).enabled);
+    EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
+}
+
+TEST(HalvornLoad, AFileWithOnlyAByteOrderMarkEmptiesTheFields) {
+    HalvornSuite suite;
+    suite.root.writeBytes("Halvorn/bom.sav", std::string("\xFF\xFE", 2));
+    HalvornRun run = runHalvorn(suite, "check 1012 1\nclick 4\nselect 1000 bom.sav\nclick 1\nend");
+    for (int id : {kInductance, kUon, kUoff, kRatedCurrent, kFrequency, kCurrentDensity, kDiameter})
+        EXPECT_EQ(run.text(id), "") << id;
+    EXPECT_EQ(run.dialog->control(kUseDiameter).checked, 0);
+    EXPECT_EQ(run.dialog->control(kUseOutputChoke).checked, 1);
+}
+
+TEST(HalvornLoad, TheOpenDialogListsSavedAndSettingsFilesOnly) {
+    HalvornSuite suite;
+    for (const char* f : {"b.sav", "A.sav", "x.txt", "c.sav-inv"}) suite.root.writeBytes(std::string("Halvorn/") + f, "");
+    HalvornRun run = runHalvorn(suite, "click 4\ndump\nclick 1\ndump\nclick 2\nend");
+    EXPECT_NE(run.output.find("\"items\":[\"A.sav\",\"b.sav\",\"Halvorn.ini\"]"), std::string::npos) << run.output;
+    // "Открыть" with nothing selected leaves the dialog open.
+    EXPECT_EQ(run.output.find("\"dialog\":\"CHalvornDlg\""), std::string::npos);
+}
+
+TEST(HalvornMenu, HelpAndAbout) {
+    HalvornSuite suite;
+    HalvornRun missing = runHalvorn(suite, "menu 57670\nend");
+    ASSERT_EQ(missing.messages.size(), 1u);
+    EXPECT_EQ(missing.messages[0].text, "В папке с программой отсутствует файл ReadMe.txt");
+
+    suite.root.writeUtf16("Halvorn/ReadMe.txt", "Справка\r\nстрока 2");
+    HalvornRun help = runHalvorn(suite, "menu 57670\ndump\nclick 1\nend");
+    EXPECT_TRUE(help.messages.empty());
+    EXPECT_NE(help.output.find("\"dialog\":\"CHelpDlg\",\"caption\":\"Помощь\""), std::string::npos);
+    EXPECT_NE(help.output.find("\"text\":\"Справка\\r\\nстрока 2\""), std::string::npos) << help.output;
+
+    HalvornRun about = runHalvorn(suite, "menu 57664\ndump\nend");
+    for (const char* text : {"Halvorn - Программа расчета дросселя на кольцах из порошковых материалов", "Версия 6.1",
+                             "23.07.2015", "\"caption\":\"О программе\""})
+        EXPECT_NE(about.output.find(text), std::string::npos) << text;
+}
+
+TEST(HalvornScript, MistakesStopTheRun) {
+    HalvornSuite suite;
+    const char* scripts[] = {"click 999", "type 1007", "frobnicate", "select 1153 \"no such\"", "type 1007 \"open",
+                             "check 1012 2", "menu 1"};
+    for (const char* script : scripts) EXPECT_EQ(runHalvorn(suite, script).scriptError, 65) << script;
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The --calc and --script modes through the real executable.
+set -u
+exe=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+utf16() { printf '\xff\xfe'; printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; }
+
+mkdir -p "$tmp/suite/Halvorn" "$tmp/suite/Powder_Materials"
+utf16 $'d1\t= 0.5\r\ndiz1\t= 0.55\r\nd2\t= 1\r\ndiz2\t= 1.08\r\n' > "$tmp/suite/Wire.txt"
+utf16 $'mu_0\t= 125\r\n' > "$tmp/suite/Powder_Materials/125u Kool Mu Magnetics.txt"
+utf16 $'core\t= D 26.9/14.7/11.2\r\nF\t= 0,47\r\nstek\t= 0\r\nus_Imin= 1\r\n' > "$tmp/in.sav"
+
+# --calc: one state object, no file written, status 0.
+out=$("$exe" --calc "$tmp/in.sav" --program-folder "$tmp/suite/Halvorn"); status=$?
+[ $status -eq 0 ] || fail "--calc status $status"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "--calc printed more than one line: $out"
+grep -q '"1006":{"kind":"edit","text":"0.47"' <<<"$out" || fail "--calc: frequency field not 0.47: $out"
+grep -q '"1014":{"kind":"edit","text":"1"' <<<"$out" || fail "--calc: ring count 0 not corrected: $out"
+grep -q '"1016":{"kind":"edit","text":"[^"]*","enabled":true' <<<"$out" || fail "--calc: minimum current not enabled"
+[ ! -e "$tmp/suite/Halvorn/Halvorn.ini" ] || fail "--calc wrote Halvorn.ini"
+
+# --calc with an unreadable file or without Wire.txt: status 2.
+"$exe" --calc "$tmp/none.sav" --program-folder "$tmp/suite/Halvorn" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--calc of a missing file should give 2"
+mkdir -p "$tmp/empty/Halvorn"
+err=$("$exe" --calc "$tmp/in.sav" --program-folder "$tmp/empty/Halvorn" 2>&1 >/dev/null); status=$?
+[ $status -eq 2 ] || fail "--calc without Wire.txt gave $status"
+grep -q 'Wire.txt' <<<"$err" || fail "--calc without Wire.txt: reason not given: $err"
+
+# --script: a missing Wire.txt prints the message, naming the data folder, and ends.
+printf 'dump\n' > "$tmp/s.txt"
+out=$("$exe" --script "$tmp/s.txt" --program-folder "$tmp/empty/Halvorn" 2>/dev/null); status=$?
+[ $status -eq 2 ] || fail "--script without Wire.txt gave $status"
+grep -qF "\"text\":\"В папке $tmp/empty/ отсутствует файл \\\"Wire.txt\\\".\\nДо свидания!\"" <<<"$out" ||
+    fail "--script: Wire.txt message wrong: $out"
+[ -e "$tmp/empty/Halvorn/Halvorn.ini" ] || fail "first start did not write Halvorn.ini"
+
+# --script from the program folder as current directory; comments and quoting.
+cat > "$tmp/s.txt" <<'SCRIPT'
+# a comment
+type 1007 "4,7 \"x\""   # trailing comment
+click 1
+dump
+end
+SCRIPT
+out=$(cd "$tmp/suite/Halvorn" && "$exe" --script "$tmp/s.txt"); status=$?
+[ $status -eq 0 ] || fail "--script status $status"
+grep -qF '"1007":{"kind":"edit","text":"4.7 \"x\""' <<<"$out" || fail "--script: quoting: $out"
+
+# Mistakes: 65 with the line number; a bad option: 64.
+printf 'dump\nclick 4242\n' > "$tmp/bad.txt"
+err=$("$exe" --script "$tmp/bad.txt" --program-folder "$tmp/suite/Halvorn" 2>&1 >/dev/null); status=$?
+[ $status -eq 65 ] || fail "unknown control gave $status"
+grep -q 'line 2' <<<"$err" || fail "line number missing: $err"
+"$exe" --frobnicate >/dev/null 2>&1
+[ $? -eq 64 ] || fail "bad option should give 64"
+
+[ $failures -eq 0 ] && echo "all headless mode checks passed"
+exit $failures

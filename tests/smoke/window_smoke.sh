@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts a program's window under Xvfb from a copy of the built suite with no settings
+# file, takes a screenshot, presses Esc and checks that the settings file was written.
+# Prints the time from start to the first window.
+set -u
+program=$1 suite=$2 shots=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+tmp=$(mktemp -d)
+cleanup() { [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+for tool in Xvfb xdotool; do
+    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+cp -r "$suite" "$tmp/suite"
+rm -f "$tmp/suite/$program/"*.ini
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+cd "$tmp/suite/$program"
+start=$(date +%s%N)
+"./$program" & pid=$!
+window=
+for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name "^$program - " 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.025
+done
+[ -n "$window" ] || { echo "FAIL: no window of $program appeared"; exit 1; }
+echo "start to window: $(( ($(date +%s%N) - start) / 1000000 )) ms"
+
+sleep 1
+if [ -n "$shots" ] && command -v import >/dev/null; then
+    mkdir -p "$shots" && import -window root "$shots/$program.png" && echo "screenshot: $shots/$program.png"
+fi
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" 2>/dev/null
+xdotool key --window "$window" Escape
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$pid" 2>/dev/null; then echo "FAIL: $program did not close on Esc"; exit 1; fi
+wait "$pid"; pid=
+[ -s "$program.ini" ] || { echo "FAIL: $program.ini was not written"; exit 1; }
+head -c 2 "$program.ini" | od -An -tx1 | grep -q 'ff fe' || { echo "FAIL: $program.ini has no BOM"; exit 1; }
+defaults="$here/$program.defaults"
+if [ -f "$defaults" ] && ! cmp -s "$program.ini" <(printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$defaults"); then
+    echo "FAIL: $program.ini does not hold the defaults"; exit 1
+fi
+echo "$program opened, closed on Esc and wrote $program.ini"
