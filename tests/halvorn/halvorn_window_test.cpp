@@ -244,3 +244,17 @@ TEST(HalvornScript, MistakesStopTheRun) {
                              "check 1012 2", "menu 1"};
     for (const char* script : scripts) EXPECT_EQ(runHalvorn(suite, script).scriptError, 65) << script;
 }
+
+TEST(HalvornStart, WorksWhenTheSettingsFileCannotBeWritten) {
+    // A folder named like the settings file can be neither read nor replaced, as in a
+    // write-protected program folder (and this works for root too).
+    HalvornSuite suite;
+    std::filesystem::create_directories(suite.root.path() / "Halvorn" / "Halvorn.ini");
+    HalvornRun run = runHalvorn(suite, "type 1014 3\nclick 2\n");
+    EXPECT_FALSE(run.startFailed);
+    ASSERT_EQ(run.messages.size(), 2u);  // at start and at exit, each naming the file
+    EXPECT_EQ(run.messages[0].text.rfind("Не удалось записать файл \"Halvorn.ini\"", 0), 0u) << run.messages[0].text;
+    EXPECT_NE(run.messages[1].text.find(suite.program() + "/Halvorn.ini"), std::string::npos) << run.messages[1].text;
+    EXPECT_EQ(run.text(kRingCount), "3");
+    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
+}
