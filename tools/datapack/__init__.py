@@ -1,0 +1,1 @@
+"""Builds the suite's shared data folder (wire table, material files, core catalogues)."""
