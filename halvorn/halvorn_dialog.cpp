@@ -1,6 +1,7 @@
 #include "halvorn_dialog.h"
 
 #include "core/numbers.h"
+#include "core/text_file.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
 #include "halvorn_template.h"
@@ -27,32 +28,62 @@ CHalvornDlg::CHalvornDlg() : ProgramDialog(mainTemplate(), "CHalvornDlg", halvor
     coreName_ = "D 26.9/14.7/11.2";
     materialName_ = "125u Kool Mu Magnetics";
 
-    bindRadio(kUseOutputChoke, use_);
-    bindText(kInductance, inductance_);
-    bindText(kRatedCurrent, ratedCurrent_);
-    bindCheck(kUseMinCurrent, useMinCurrent_);
-    bindText(kMinCurrent, minCurrent_);
-    bindText(kUon, uon_);
-    bindText(kUoff, uoff_);
-    bindText(kFrequency, frequency_);
-    bindText(kCurrentDensity, currentDensity_);
-    bindText(kDiameter, diameter_);
-    bindCheck(kUseDiameter, useDiameter_);
+    bindRadio(kUseOutputChoke, fields_.use);
+    bindText(kInductance, fields_.L);
+    bindText(kRatedCurrent, fields_.Irated);
+    bindCheck(kUseMinCurrent, fields_.useMinCurrent);
+    bindText(kMinCurrent, fields_.Imin);
+    bindText(kUon, fields_.Uon);
+    bindText(kUoff, fields_.Uoff);
+    bindText(kFrequency, fields_.F);
+    bindText(kCurrentDensity, fields_.J);
+    bindText(kDiameter, fields_.diameter);
+    bindCheck(kUseDiameter, fields_.useDiameter);
     bindText(kCore, coreName_);
     bindText(kMaterial, materialName_);
-    bindText(kRingCount, ringCount_);
+    bindText(kRingCount, fields_.ringCount);
     bindText(kOuterDiameter, od_);
     bindText(kInnerDiameter, id_);
     bindText(kHeight, height_);
     bindText(kLe, le_);
-    bindText(kAe, ae_);
-    bindText(kAn, an_);
-    bindText(kVe, ve_);
+    bindText(kAe, fields_.Ae);
+    bindText(kAn, fields_.An);
+    bindText(kVe, fields_.Ve);
     bindCheck(kAddMode, addMode_);
+    const std::pair<int, std::string halvorn::ChokeFields::*> results[] = {
+        {kInductanceRated, &halvorn::ChokeFields::Lr},
+        {kInductanceRatedUnit, &halvorn::ChokeFields::LrUnit},
+        {kInductanceNoCurrent, &halvorn::ChokeFields::L0},
+        {kInductanceNoCurrentUnit, &halvorn::ChokeFields::L0Unit},
+        {kInductanceDesign, &halvorn::ChokeFields::Ldesign},
+        {kInductanceDesignUnit, &halvorn::ChokeFields::LdesignUnit},
+        {kInductanceDesignLabel, &halvorn::ChokeFields::LdesignLabel},
+        {kAlRated, &halvorn::ChokeFields::AL},
+        {kMuEffective, &halvorn::ChokeFields::mu},
+        {kBpeak, &halvorn::ChokeFields::Bpk},
+        {kBac, &halvorn::ChokeFields::Bac},
+        {kTurns, &halvorn::ChokeFields::N},
+        {kWireDiameter, &halvorn::ChokeFields::wire},
+        {kStrands, &halvorn::ChokeFields::strands},
+        {kLayers, &halvorn::ChokeFields::layers},
+        {kFillFactor, &halvorn::ChokeFields::fill},
+        {kCurrentDensityMax, &halvorn::ChokeFields::Jmax},
+        {kWindingLength, &halvorn::ChokeFields::length},
+        {kResistance, &halvorn::ChokeFields::R},
+        {kResistanceUnit, &halvorn::ChokeFields::RUnit},
+        {kCoreLoss, &halvorn::ChokeFields::coreLoss},
+        {kCopperLoss, &halvorn::ChokeFields::copperLoss},
+        {kTotalLoss, &halvorn::ChokeFields::totalLoss},
+        {kTemperatureRise, &halvorn::ChokeFields::rise},
+        {kPeakCurrent, &halvorn::ChokeFields::Ipk},
+        {kRipple, &halvorn::ChokeFields::ripple},
+    };
+    for (const auto& [id, member] : results) bindText(id, fields_.*member);
 
     onClick(kSave, [this] { save(); });
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kAddMode, [this] { addModeChanged(); });
+    onClick(kAddCore, [this] { addCore(); });
     onClick(kUseDiameter, [this] { Calculate(); });
     onClick(kUseMinCurrent, [this] {
         UpdateData(true);
@@ -75,18 +106,18 @@ suite::KeyTable CHalvornDlg::keyTable() {
     return {
         textKey("core", coreName_),
         textKey("mater", materialName_),
-        textKey("stek", ringCount_),
-        integerKey("another", use_),
-        textKey("L", inductance_),
-        textKey("Uimp", uon_),
-        textKey("Udc", uoff_),
-        textKey("Inom", ratedCurrent_),
-        textKey("Imin", minCurrent_),
-        {"us_Imin", "us_Imin= %i\r\n", nullptr, &useMinCurrent_},
-        textKey("F", frequency_),
-        textKey("j", currentDensity_),
-        textKey("dprov", diameter_),
-        integerKey("use_D", useDiameter_),
+        textKey("stek", fields_.ringCount),
+        integerKey("another", fields_.use),
+        textKey("L", fields_.L),
+        textKey("Uimp", fields_.Uon),
+        textKey("Udc", fields_.Uoff),
+        textKey("Inom", fields_.Irated),
+        textKey("Imin", fields_.Imin),
+        {"us_Imin", "us_Imin= %i\r\n", nullptr, &fields_.useMinCurrent},
+        textKey("F", fields_.F),
+        textKey("j", fields_.J),
+        textKey("dprov", fields_.diameter),
+        integerKey("use_D", fields_.useDiameter),
     };
 }
 
@@ -116,8 +147,8 @@ void CHalvornDlg::showUseLabels() {
 }
 
 void CHalvornDlg::showCurrentMode() {
-    enable(kMinCurrent, useMinCurrent_ == 1);
-    enable(kInductance, useMinCurrent_ != 1);
+    enable(kMinCurrent, fields_.useMinCurrent == 1);
+    enable(kInductance, fields_.useMinCurrent != 1);
 }
 
 void CHalvornDlg::showRestoredStates() {
@@ -130,13 +161,28 @@ void CHalvornDlg::disableCoreFields() {
 }
 
 void CHalvornDlg::Calculate() {
-    // Reading the inputs; the design itself arrives with the material and catalogue data.
     UpdateData(true);
-    for (std::string* field : {&inductance_, &uon_, &uoff_, &ratedCurrent_, &minCurrent_, &frequency_, &currentDensity_})
-        suite::parseNumber(*field);
-    if (suite::parseInteger(ringCount_) == 0) ringCount_ = "1";
-    if (suite::parseDecimal(minCurrent_) == 0) minCurrent_ = suite::formatFixed(0.1 * suite::parseDecimal(ratedCurrent_), 3);
+    const std::vector<std::string> messages = halvorn::calculateChoke(fields_, ring_, material_, wires());
     UpdateData(false);
+    setHint(kLayers, fields_.layersHint);
+    for (const std::string& message : messages) showMessage(message);
+}
+
+bool CHalvornDlg::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
+
+void CHalvornDlg::fillCoreList() {
+    clearItems(kCore);
+    for (const std::string& name : catalogue_.names()) addItem(kCore, name);
+}
+
+void CHalvornDlg::loadCoresAndSelect() {
+    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder);
+    if (!message.empty()) showMessage(message);
+    fillCoreList();
+    int core = findItemPrefix(kCore, coreName_);
+    if (core < 0) core = kFallbackCoreIndex;
+    setSelection(kCore, core);
+    coreSelected();
 }
 
 void CHalvornDlg::coreSelected() {
@@ -145,6 +191,13 @@ void CHalvornDlg::coreSelected() {
     rememberedCore_ = selection(kCore);
     if (rememberedCore_ < 0) return;
     coreName_ = itemText(kCore, rememberedCore_);
+    od_ = catalogue_.value(coreName_, "OD");
+    id_ = catalogue_.value(coreName_, "ID");
+    height_ = catalogue_.value(coreName_, "H");
+    fields_.Ae = catalogue_.value(coreName_, "Ae");
+    le_ = catalogue_.value(coreName_, "le");
+    ring_ = {suite::parseNumber(od_), suite::parseNumber(id_), suite::parseNumber(height_), suite::parseNumber(fields_.Ae),
+             suite::parseNumber(le_)};
     UpdateData(false);
     Calculate();
 }
@@ -161,7 +214,7 @@ void CHalvornDlg::addModeChanged() {
     UpdateData(true);
     if (addMode_) {
         for (int id : kEditableCoreFields) enable(id, true);
-        od_.clear(), id_.clear(), height_.clear(), le_.clear(), ae_.clear(), an_.clear(), ve_.clear();
+        for (std::string* field : {&od_, &id_, &height_, &le_, &fields_.Ae, &fields_.An, &fields_.Ve}) field->clear();
         setSelection(kCore, -1);
         coreName_.clear();
     } else {
@@ -171,6 +224,35 @@ void CHalvornDlg::addModeChanged() {
     }
     UpdateData(false);
     invalidate();
+}
+
+void CHalvornDlg::addCore() {
+    if (!addMode_) return;
+    UpdateData(true);
+    if (coreName_.empty()) {
+        showMessage("Вы забыли перед добавлением ввести название сердечника.");
+        return;
+    }
+    for (const std::string* field : {&od_, &id_, &height_, &fields_.Ae, &le_}) {
+        if (field->empty()) {
+            showMessage("Вы забыли перед добавлением ввести все размеры и данные");
+            return;
+        }
+    }
+    const std::string name = coreName_;
+    if (!catalogue_.append(suite::powderRecord(name, od_, id_, height_, fields_.Ae, le_))) {
+        showMessage(suite::cannotWriteMessage(dataFolder() + "Bases_Cores/" +
+                                              suite::CoreCatalogue::userFile(suite::CatalogueFamily::Powder)));
+        return;
+    }
+    disableCoreFields();
+    fillCoreList();
+    int index = findItemExact(kCore, name);
+    if (index < 0) index = findItemPrefix(kCore, name);
+    setSelection(kCore, index);
+    addMode_ = 0;
+    setChecked(kAddMode, 0);
+    coreSelected();
 }
 
 void CHalvornDlg::materialSelected() {
@@ -183,7 +265,7 @@ void CHalvornDlg::materialSelected() {
 
 void CHalvornDlg::ringCountTyped() {
     UpdateData(true);
-    if (suite::parseInteger(ringCount_) > 9) ringCount_ = "9";
+    if (suite::parseInteger(fields_.ringCount) > 9) fields_.ringCount = "9";
     UpdateData(false);
 }
 
@@ -191,10 +273,10 @@ std::string CHalvornDlg::proposedSaveName() const {
     std::string name = coreName_ + ", " + materialName_ + ", ";
     for (char& c : name)
         if (c == '/') c = 'x';
-    if (useMinCurrent_)
-        name += frequency_ + "kHz, " + uon_ + "V, " + uoff_ + "V, " + ratedCurrent_ + "А, " + minCurrent_ + "А";
+    if (fields_.useMinCurrent)
+        name += fields_.F + "kHz, " + fields_.Uon + "V, " + fields_.Uoff + "V, " + fields_.Irated + "А, " + fields_.Imin + "А";
     else
-        name += frequency_ + "kHz, " + inductance_ + "µH, " + uon_ + "V, " + uoff_ + "V, " + ratedCurrent_ + "А";
+        name += fields_.F + "kHz, " + fields_.L + "µH, " + fields_.Uon + "V, " + fields_.Uoff + "V, " + fields_.Irated + "А";
     return name + ".sav";
 }
 

@@ -4,18 +4,23 @@
 #include <string>
 
 #include "frame/program_dialog.h"
+#include "halvorn_calculation.h"
+#include "magnetics/core_catalogue.h"
+#include "magnetics/powder_material.h"
 
 class CHalvornDlg : public suite::ProgramDialog {
 public:
     CHalvornDlg();
 
-    // The calculation of the choke from the fields.
+    // Runs the choke calculation on the fields and shows its results and messages.
     void Calculate();
 
 protected:
     suite::KeyTable keyTable() override;
     void setUpHints() override;
     void showRestoredStates() override;
+    bool loadMaterial() override;
+    void loadCoresAndSelect() override;
     void disableCoreFields() override;
     void refreshAfterLoad() override;
     void OnOK() override { Calculate(); }
@@ -23,8 +28,10 @@ protected:
 private:
     void showUseLabels();
     void showCurrentMode();
+    void fillCoreList();
     void coreSelected();
     void addModeChanged();
+    void addCore();
     void materialSelected();
     void ringCountTyped();
     void coreTyped();
@@ -33,12 +40,12 @@ private:
     void showHelp();
     void showAbout();
 
-    // Inputs, as the fields hold them.
-    int use_ = 0;  // 0 output choke, 1 other use
-    std::string inductance_ = "20", uon_ = "24", uoff_ = "12", ratedCurrent_ = "10", minCurrent_ = "1";
-    std::string frequency_ = "100", currentDensity_ = "7", diameter_ = "1", ringCount_ = "1";
-    int useMinCurrent_ = 0, useDiameter_ = 0, addMode_ = 0;
-    // The selected core's fields.
-    std::string od_, id_, height_, le_, ae_, an_, ve_;
+    halvorn::ChokeFields fields_;
+    // The selected core's fields as texts, and as numbers for the calculation.
+    std::string od_, id_, height_, le_;
+    halvorn::RingCore ring_;
+    int addMode_ = 0;
     int rememberedCore_ = -1;
+    suite::PowderMaterial material_;
+    suite::CoreCatalogue catalogue_;
 };

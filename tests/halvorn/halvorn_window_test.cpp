@@ -9,6 +9,13 @@ using namespace testing_support;
 using namespace halvorn;
 
 namespace {
+// The defaults after the first calculation: the minimum current shows the boundary of
+// continuous conduction, ΔI/2 rounded up (2.927 A of ripple, worked out independently).
+std::string savedDefaults() {
+    std::string file = halvornDefaultsFile();
+    const std::string from = utf16File("Imin\t= 1\r\n").substr(2), to = utf16File("Imin\t= 1.464\r\n").substr(2);
+    return file.replace(file.find(from), from.size(), to);
+}
 const std::string kDefaultSaveName =
     "D 26.9x14.7x11.2, 125u Kool Mu Magnetics, 100kHz, 20µH, 24V, 12V, 10А.sav";
 }
@@ -37,13 +44,16 @@ TEST(HalvornStart, ShowsTheRestoredInputs) {
                           "core\t= D 40/24/15\r\nmater\t= 60u\r\nanother\t= 1\r\nL\t= 47\r\nus_Imin= 1\r\n");
     HalvornRun run = runHalvorn(suite, "end");
     EXPECT_FALSE(run.startFailed);
-    EXPECT_TRUE(run.messages.empty());
+    // The first calculation refuses the missing rated current instead of dividing by it.
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Расчеты прерваны.\nЗначение \"Номинальный выходной ток\" должно быть больше нуля.");
+    EXPECT_EQ(run.text(kInductanceRated), "");
     // The material list is sorted ignoring case; a name that only begins an entry becomes that entry.
     EXPECT_EQ(run.dialog->control(kMaterial).items,
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
     EXPECT_EQ(run.text(kMaterial), "60u Kool Mu Magnetics");
     EXPECT_EQ(run.dialog->control(kMaterial).selected, 2);
-    EXPECT_EQ(run.text(kCore), "D 40/24/15");
+    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");  // not in the list: the seventh entry
     EXPECT_EQ(run.text(kInductance), "47");
     EXPECT_EQ(run.text(kFrequency), "");  // a missing key empties its field
     EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
@@ -68,7 +78,7 @@ TEST(HalvornWindow, HintsOfTheWindow) {
     HalvornSuite suite;
     HalvornRun run = runHalvorn(suite, "end");
     const auto& hints = run.dialog->hints();
-    EXPECT_EQ(hints.at(kLayers), "Число витков по слоям:");
+    EXPECT_EQ(hints.at(kLayers), "Число витков по слоям:\n1. 13");
     EXPECT_EQ(hints.at(kLe), "Взять из документации производителя.");
     EXPECT_EQ(hints.at(kLoad), "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
     EXPECT_EQ(hints.count(kAn), 0u);
@@ -126,9 +136,10 @@ TEST(HalvornWindow, AddModeOpensTheCoreFieldsAndLeavingItRestoresThem) {
 
 TEST(HalvornWindow, ExitWritesTheSettingsIntoTheProgramFolder) {
     HalvornSuite suite;
-    runHalvorn(suite, "type 1036 \" 0,8 mm \"\ncheck 1012 1\nclick 2\n");
+    // Typing does not calculate: the field's text is saved as typed.
+    runHalvorn(suite, "check 1012 1\ntype 1007 \" 3,3 uH \"\nclick 2\n");
     const std::string ini = suite.programFile("Halvorn.ini");
-    EXPECT_NE(ini.find(utf16File("dprov\t=  0,8 mm \r\n").substr(2)), std::string::npos);
+    EXPECT_NE(ini.find(utf16File("L\t=  3,3 uH \r\n").substr(2)), std::string::npos);
     EXPECT_NE(ini.find(utf16File("use_D\t= 1\r\n").substr(2)), std::string::npos);
 }
 
@@ -144,7 +155,7 @@ TEST(HalvornSave, ProposesTheNameAndWritesTheFile) {
     EXPECT_NE(run.output.find("\"dialog\":\"CSaveFileDlg\""), std::string::npos);
     EXPECT_NE(run.output.find("\"1001\":{\"kind\":\"edit\",\"text\":\"" + kDefaultSaveName + "\""), std::string::npos)
         << run.output;
-    EXPECT_EQ(suite.programFile(kDefaultSaveName), halvornDefaultsFile());
+    EXPECT_EQ(suite.programFile(kDefaultSaveName), savedDefaults());
     EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
 }
 
@@ -152,8 +163,10 @@ TEST(HalvornSave, NameWithTheMinimumCurrent) {
     HalvornSuite suite;
     HalvornRun run = runHalvorn(suite, "check 1013 1\nclick 3\ntype 1001 x\nclick 1\nend");
     EXPECT_TRUE(suite.root.exists("Halvorn/x.sav"));
-    HalvornRun named = runHalvorn(suite, "check 1013 1\nclick 3\ndump\nend");
-    EXPECT_NE(named.output.find("100kHz, 24V, 12V, 10А, 1А.sav\""), std::string::npos) << named.output;
+    HalvornRun named = runHalvorn(suite, "check 1013 1\ntype 1016 1\nclick 3\ndump\nend");
+    EXPECT_NE(named.output.find("\"D 26.9x14.7x11.2, 125u Kool Mu Magnetics, 100kHz, 24V, 12V, 10А, 1А.sav\""),
+              std::string::npos)
+        << named.output;
 }
 
 TEST(HalvornSave, ExtensionRuleAndReplaceQuestion) {
@@ -179,7 +192,7 @@ TEST(HalvornSave, ExtensionRuleAndReplaceQuestion) {
 
     HalvornRun replaced = runHalvorn(suite, "click 3\nselect 1000 test.sav\ndblclick 1000\nend");
     ASSERT_EQ(replaced.messages.size(), 1u);
-    EXPECT_EQ(suite.programFile("test.sav"), halvornDefaultsFile());
+    EXPECT_EQ(suite.programFile("test.sav"), savedDefaults());
 }
 
 TEST(HalvornLoad, ReadsBackEveryText) {
@@ -192,7 +205,7 @@ TEST(HalvornLoad, ReadsBackEveryText) {
     EXPECT_EQ(run.text(kInductance), "0047");
     EXPECT_EQ(run.text(kUon), "1.5  V");  // the calculation after loading turned the comma into a point
     EXPECT_EQ(run.text(kMinCurrent), "0.3");
-    EXPECT_EQ(run.text(kDiameter), "0,8");
+    EXPECT_EQ(run.text(kDiameter), "0.8");
     EXPECT_EQ(run.text(kRingCount), "2");
     EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
     EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
@@ -257,4 +270,65 @@ TEST(HalvornStart, WorksWhenTheSettingsFileCannotBeWritten) {
     EXPECT_NE(run.messages[1].text.find(suite.program() + "/Halvorn.ini"), std::string::npos) << run.messages[1].text;
     EXPECT_EQ(run.text(kRingCount), "3");
     EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
+}
+
+TEST(HalvornCore, SelectingACoreShowsItsDataAndCalculates) {
+    HalvornSuite suite;
+    HalvornRun run = runHalvorn(suite, "select 1034 \"D 10.2/5.1/4\"\nend");
+    EXPECT_EQ(run.text(kOuterDiameter), "10.2");
+    EXPECT_EQ(run.text(kInnerDiameter), "5.1");
+    EXPECT_EQ(run.text(kHeight), "4");
+    EXPECT_EQ(run.text(kLe), "23");
+    EXPECT_EQ(run.text(kAe), "9.50");  // the stack's cross-section, from the calculation
+    EXPECT_EQ(run.text(kAn), "20.4");
+    EXPECT_NE(run.text(kTurns), "");
+    // The start-up selected the remembered core, whose catalogue text has a decimal comma.
+    HalvornRun start = runHalvorn(suite, "end");
+    EXPECT_EQ(start.dialog->control(kCore).selected, 6);
+    EXPECT_EQ(start.text(kOuterDiameter), "26.9");
+    EXPECT_EQ(start.text(kTurns), "13");
+    EXPECT_EQ(start.text(kInductanceRated), "20.496");
+}
+
+TEST(HalvornCore, LeavingTheAddModeReturnsToThePreviousCoreAndCalculates) {
+    HalvornSuite suite;
+    HalvornRun run = runHalvorn(suite,
+                                "select 1034 \"D 10.2/5.1/4\"\n"
+                                "type 1007 40\n"
+                                "type 1015 2\n"
+                                "check 1032 1\n"
+                                "type 1034 \"New ring\"\n"
+                                "check 1032 0\n"
+                                "end\n");
+    EXPECT_EQ(run.text(kCore), "D 10.2/5.1/4");
+    EXPECT_EQ(run.text(kOuterDiameter), "10.2");
+    // Recalculated with the 40 µH and 2 A typed meanwhile (the small-ring case of the
+    // independent working: 30 turns, fill factor 0.458).
+    EXPECT_EQ(run.text(kTurns), "30");
+    EXPECT_EQ(run.text(kFillFactor), "0.458");
+}
+
+TEST(HalvornCore, AddingACoreAppendsItsRecordAndSelectsIt) {
+    HalvornSuite suite;
+    HalvornRun refused = runHalvorn(suite, "check 1032 1\nclick 6\ntype 1034 \"HF 40/24/15\"\nclick 6\nend");
+    ASSERT_EQ(refused.messages.size(), 2u);
+    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
+    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "");
+
+    HalvornRun added = runHalvorn(suite,
+                                  "check 1032 1\n"
+                                  "type 1034 \"HF 40/24/15\"\n"
+                                  "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1028 107\ntype 1030 98\n"
+                                  "click 6\nclick 2\n");
+    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
+              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
+    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
+    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
+    EXPECT_EQ(added.text(kHeight), "15.2");
+    EXPECT_FALSE(added.dialog->control(kOuterDiameter).enabled);
+    EXPECT_NE(added.text(kTurns), "");
+    // The next start lists it among the shipped rings.
+    HalvornRun next = runHalvorn(suite, "end");
+    EXPECT_EQ(next.text(kCore), "HF 40/24/15");
 }

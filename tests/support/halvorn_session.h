@@ -13,6 +13,13 @@
 
 namespace testing_support {
 
+// The fixture's data files (UTF-8 texts; the suite folder holds them as UTF-16LE).
+extern const char* const kFixtureWires;
+extern const char* const kFixtureKoolMu125;
+extern const char* const kFixtureKoolMu60;
+extern const char* const kFixtureMicroMetals26;
+extern const char* const kFixtureCores;
+
 struct HalvornSuite {
     TempFolder root;
     // A suite folder with a small wire table and three material files.

@@ -1,0 +1,60 @@
+#pragma once
+// Powder core materials: initial permeability, the fall of the permeability with the DC
+// field (roll-off points), and the core-loss formula.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace suite {
+
+struct PowderMaterial {
+    static constexpr int kMaxPoints = 51;
+
+    std::string name;
+    std::vector<double> H;    // field strength of each roll-off point, A/m, ascending
+    std::vector<double> muH;  // permeability at each point as a fraction of the initial one
+    std::array<double, 4> k{};  // loss coefficients k0..k3
+    double mui = 0;           // initial relative permeability
+
+    // The field strength of the last point (A/m); -1 without points.
+    double lastField() const { return H.empty() ? -1.0 : H.back(); }
+
+    // Loads "<name>.txt" of `folder` (ending in a separator). False when the file cannot
+    // be read (nothing changes) or has no `mu_0` (the points and coefficients are taken,
+    // the initial permeability stays).
+    bool load(const std::string& folder, const std::string& materialName);
+    // The same from a file's text.
+    bool loadText(const std::string& text);
+};
+
+// The roll-off factor and the flux density on a grid of 100 A/m, 0..80000 A/m.
+class PermeabilityTables {
+public:
+    static constexpr int kSteps = 800;
+    static constexpr double kGrid = 100.0;  // A/m per entry
+
+    explicit PermeabilityTables(const PowderMaterial& material);
+
+    // Linear interpolation between the grid entries; H in A/m.
+    double rollOff(double H) const { return lookup(r_, H); }
+    double fluxDensity(double H) const { return lookup(B_, H); }
+    // The largest field strength the tables answer for: the material's last point, but
+    // not beyond the end of the grid.
+    double limit() const { return limit_; }
+
+    const std::array<double, kSteps + 1>& r() const { return r_; }
+    const std::array<double, kSteps + 1>& B() const { return B_; }
+
+private:
+    static double lookup(const std::array<double, kSteps + 1>& table, double H);
+    std::array<double, kSteps + 1> r_{};
+    std::array<double, kSteps + 1> B_{};
+    double limit_ = -1;
+};
+
+// Core-loss density in mW/cm³ for an AC flux density amplitude Bac in T and a frequency
+// F in kHz. Materials whose name holds "MicroMetals" use the four-coefficient formula.
+double powderLossDensity(double Bac, double F, const PowderMaterial& material);
+
+}  // namespace suite

@@ -1,0 +1,46 @@
+#pragma once
+// A winding laid into a ring core layer by layer: how many wire passes each layer holds,
+// how a number of passes spreads over the layers, the wire length, the window the winding
+// fills, the size of the wound part and its temperature rise.
+
+#include <vector>
+
+namespace suite {
+
+struct RingGeometry {
+    double OD = 0, ID = 0, Hs = 0;  // mm; Hs is the height of the wound body
+};
+
+struct LayerCapacities {
+    std::vector<int> cap;     // cap[l] for layers l = 1.., cap[0] unused; ends with a layer of 0
+    std::vector<double> len;  // mean turn length of layer l, mm; len[0] is the bare core's
+    long long total = 0;      // passes that fit in all layers
+};
+
+// Layers of a wire of insulated diameter `diz` with the angular and radial pitch factors.
+LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double angularFactor = 1.15,
+                                double radialFactor = 1.15);
+
+struct LayerWalk {
+    double layers = 0;              // fractional count
+    std::vector<long long> passes;  // passes of each layer, from layer 1
+    double strandLength = 0;        // m, one of the parallel wires
+    double area = 0;                // occupied window area, mm²
+    double outerDiameter = 0, height = 0;  // of the wound part, mm
+    double coolingSurface = 0;      // cm²
+};
+
+// Lays P passes (m strands) into the layers; P must not exceed the total capacity.
+LayerWalk walkLayers(const LayerCapacities& layers, const RingGeometry& ring, double diz, long long P, int m,
+                     double radialFactor = 1.15);
+
+struct Heating {
+    double resistance = 0;  // Ohm, warm
+    double coreLoss = 0, copperLoss = 0, totalLoss = 0;  // W
+    double temperatureRise = 0;  // °C
+};
+
+// Pv in mW/cm³, Ve in cm³, Sw the bare cross-section of one strand in mm².
+Heating estimateHeating(double strandLength, double Sw, int m, double Irms, double Pv, double Ve, double coolingSurface);
+
+}  // namespace suite
