@@ -1,0 +1,110 @@
+// The shipped data folder read with the programs' own readers: every file loads, tables
+// stay within their limits, and the names the programs fall back to exist.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/key_lookup.h"
+#include "core/numbers.h"
+#include "core/text_file.h"
+#include "core/wire_table.h"
+#include "halvorn_calculation.h"
+#include "magnetics/core_catalogue.h"
+#include "magnetics/powder_material.h"
+
+using namespace suite;
+
+namespace {
+const std::string kData = SUITE_DATA_DIR "/";
+
+// How many of prefix<first>, prefix<first + 1>, ... the text holds without a gap.
+int countKeys(const std::string& text, const std::string& prefix, int first = 0) {
+    int n = first;
+    while (!lookupKey(text, prefix + std::to_string(n)).empty()) ++n;
+    return n - first;
+}
+}  // namespace
+
+TEST(ShippedData, WireTable) {
+    TextRead file = readUtf16File(kData + "Wire.txt");
+    ASSERT_TRUE(file.ok());
+    WireTable wires = WireTable::fromText(file.text);
+    ASSERT_FALSE(wires.empty());
+    EXPECT_LE(wires.last() + 1, WireTable::kMaxWires);
+    EXPECT_EQ(countKeys(file.text, "d", 1), wires.last() + 1);  // every wire of the file is read
+    for (int i = 0; i <= wires.last(); ++i) {
+        EXPECT_GT(wires.diz[i], wires.d[i]) << i;
+        if (i > 0) {
+            EXPECT_GT(wires.d[i], wires.d[i - 1]) << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(wires.d.front(), 0.05);
+    EXPECT_DOUBLE_EQ(wires.d.back(), 2.5);
+}
+
+TEST(ShippedData, PowderMaterials) {
+    const std::vector<std::string> files = listFiles(kData + "Powder_Materials", "*.txt");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string name = file.substr(0, file.size() - 4);
+        PowderMaterial m;
+        ASSERT_TRUE(m.load(kData + "Powder_Materials/", name));
+        const std::string text = readUtf16File(kData + "Powder_Materials/" + file).text;
+        EXPECT_EQ(static_cast<int>(m.H.size()), countKeys(text, "H"));  // none cut off as non-ascending
+        EXPECT_LE(m.H.size(), 51u);
+        ASSERT_FALSE(m.H.empty());
+        EXPECT_EQ(m.H.front(), 0.0);
+        EXPECT_GT(m.mui, 0);
+        PermeabilityTables tables(m);
+        EXPECT_TRUE(std::isfinite(tables.fluxDensity(tables.limit())));
+        const double pv = powderLossDensity(0.1, 100, m);
+        EXPECT_TRUE(std::isfinite(pv) && pv > 0) << pv;
+    }
+    for (const char* fallback : {"125u Kool Mu Magnetics", "60u Kool Mu Magnetics", "-26 MicroMetals Yellow-White",
+                                 "-26 Yellow-White MicroMetals"})
+        EXPECT_TRUE(fileExists(kData + "Powder_Materials/" + fallback + ".txt")) << fallback;
+}
+
+TEST(ShippedData, PowderCatalogue) {
+    CoreCatalogue catalogue;
+    catalogue.setText(readUtf16File(kData + "Bases_Cores/PowderCores.txt").text);
+    const std::vector<std::string> names = catalogue.names();
+    ASSERT_GT(names.size(), 7u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        double v[5];
+        int k = 0;
+        for (const char* key : {"OD", "ID", "H", "Ae", "le"}) {
+            std::string text = catalogue.value(name, key);
+            ASSERT_FALSE(text.empty()) << key;
+            v[k++] = parseNumber(text);
+        }
+        EXPECT_GT(v[0], v[1]);
+        EXPECT_GT(v[1], 0);
+        EXPECT_GT(v[2], 0);
+        EXPECT_GT(v[3], 0);
+        EXPECT_GT(v[4], 0);
+    }
+    EXPECT_FALSE(catalogue.value("D 26.9/14.7/11.2", "Ae").empty());
+}
+
+TEST(ShippedData, HalvornDesignsWithTheShippedDefaults) {
+    WireTable wires = WireTable::fromText(readUtf16File(kData + "Wire.txt").text);
+    PowderMaterial material;
+    ASSERT_TRUE(material.load(kData + "Powder_Materials/", "125u Kool Mu Magnetics"));
+    CoreCatalogue catalogue;
+    catalogue.setText(readUtf16File(kData + "Bases_Cores/PowderCores.txt").text);
+    auto number = [&](const char* key) {
+        std::string v = catalogue.value("D 26.9/14.7/11.2", key);
+        return parseNumber(v);
+    };
+    halvorn::ChokeFields fields;
+    const auto messages = halvorn::calculateChoke(
+        fields, halvorn::RingCore{number("OD"), number("ID"), number("H"), number("Ae"), number("le")}, material, wires);
+    EXPECT_TRUE(messages.empty());
+    // 20 µH at 10 A on a 125u ring of this size takes a dozen or so turns.
+    EXPECT_GE(std::stoi(fields.N), 10);
+    EXPECT_LE(std::stoi(fields.N), 20);
+    EXPECT_FALSE(fields.rise.empty());
+}
