@@ -8,7 +8,7 @@ namespace suite {
 int Application::run(int argc, char** argv) {
     const DialogFactory make = [this] { return makeMainDialog(); };
     return runProgram(argc, argv, make, [&](const DialogFactory& factory) {
-        return runWithWx(argc, argv, [&] {
+        return dlg::runWithWx(argc, argv, [&] {
             factory()->DoModal();
             return 0;
         });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "frame/headless_run.h"
 #include "halvorn_template.h"
 #include "support/halvorn_session.h"
 
@@ -331,4 +333,56 @@ TEST(HalvornCore, AddingACoreAppendsItsRecordAndSelectsIt) {
     // The next start lists it among the shipped rings.
     HalvornRun next = runHalvorn(suite, "end");
     EXPECT_EQ(next.text(kCore), "HF 40/24/15");
+}
+
+namespace {
+// --calc of a saved file in the fixture's program folder; the JSON line it prints.
+std::string calcJson(const HalvornSuite& suite, const std::string& saved, int* status = nullptr) {
+    suite.root.writeUtf16("in.sav", saved);
+    CurrentFolder keep(std::filesystem::current_path());
+    suite::HeadlessOptions options;
+    options.mode = suite::HeadlessOptions::Mode::Calc;
+    options.file = (suite.root.path() / "in.sav").string();
+    options.programFolder = suite.program();
+    std::ostringstream out, err;
+    const int code = suite::runHeadless(options, [] { return std::make_unique<CHalvornDlg>(); }, out, err);
+    if (status) *status = code;
+    return out.str();
+}
+std::string field(int id, const std::string& text) {
+    return "\"" + std::to_string(id) + "\":{\"kind\":\"static\",\"text\":\"" + text + "\"";
+}
+}  // namespace
+
+TEST(HalvornCalc, StackOfNineRingsAndTheMinimumCurrentMode) {
+    HalvornSuite suite;
+    int status = -1;
+    const std::string json = calcJson(suite,
+                                      "core\t= D 26.9/14.7/11.2\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 9\r\n"
+                                      "another\t= 0\r\nL\t= 20\r\nUimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\n"
+                                      "us_Imin= 1\r\nF\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nuse_D\t= 0\r\n",
+                                      &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+    EXPECT_NE(json.find("\"1028\":{\"kind\":\"edit\",\"text\":\"588.60\""), std::string::npos) << json;  // 9 × 65.4
+    EXPECT_NE(json.find(field(kInductanceDesignLabel, "Индуктивность дросселя на минимальном токе")), std::string::npos);
+    EXPECT_NE(json.find("\"1014\":{\"kind\":\"edit\",\"text\":\"9\""), std::string::npos);
+    EXPECT_FALSE(suite.root.exists("Halvorn/Halvorn.ini"));  // --calc writes nothing
+}
+
+TEST(HalvornCalc, MessagesOfTheRunInOrder) {
+    HalvornSuite suite;
+    // The start-up calculates the defaults silently; the loaded file is discontinuous
+    // at rated load and wants a 0,51 mm wire.
+    const std::string json = calcJson(suite,
+                                      "core\t= D 26.9\r\nmater\t= 125u\r\nstek\t= 1\r\nanother\t= 0\r\nL\t= 3\r\n"
+                                      "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 1\r\nImin\t= 1\r\nus_Imin= 0\r\nF\t= 100\r\n"
+                                      "j\t= 7\r\ndprov\t= 0,51\r\nuse_D\t= 0\r\n");
+    const size_t diameter = json.find("Указанный желаемый диаметр 0.51 мм заменен на ближайший стандартный диаметр 0.53 мм");
+    const size_t discontinuous = json.find("При заданном номинальном выходном токе получился разрывной ток в дросселе.");
+    ASSERT_NE(diameter, std::string::npos) << json;
+    ASSERT_NE(discontinuous, std::string::npos) << json;
+    EXPECT_LT(diameter, discontinuous);
+    EXPECT_NE(json.find(field(kRipple, "14.835")), std::string::npos) << json;
+    EXPECT_NE(json.find("\"1015\":{\"kind\":\"edit\",\"text\":\"7.418\""), std::string::npos) << json;
 }
