@@ -515,27 +515,16 @@ class CataloguesTest(unittest.TestCase):
         self.assertEqual(first, "41,8/26,2/12,5 N87 Epcos")
 
     def test_every_ferrite_core_is_listed_under_a_shape(self):
+        # The programs list a core under the shape its name's first word names (E, EI, ER,
+        # ETD) and every other core under "Другая", so a name must not look like a shape
+        # it is not: an EFD or EQ core written "E EFD 20/10/7" would be listed as an E core.
         text = text_of("Bases_Cores", "FerritesCores.txt")
-        listed = set()
-        for search in ("E ", "EI", "ER", "ETD"):
-            pos = 0
-            while True:
-                i = text.find(search, pos)
-                if i < 0:
-                    break
-                j = text.find("]", i)
-                if j < 0:
-                    break
-                listed.add(text[i:j])
-                pos = j
         for name in catalogue_names(text):
-            other = not name.startswith("E") and not (name.startswith("R") and name[1:2] != "M")
-            ring = name.startswith("R ")
+            word = name.split(" ", 1)[0]
             with self.subTest(core=name):
-                self.assertTrue(name in listed or other or ring)
-                # Each item of a shape list is a whole name, so selecting it finds the record.
-        for item in listed:
-            self.assertIn(item, catalogue_names(text))
+                self.assertTrue(word in ("E", "ER", "ETD") or not name.startswith(("E ", "EI ", "ER ", "ETD ")))
+                if word == "E":
+                    self.assertRegex(name, r"^E \d")
 
 
 # --- 3. makers' figures --------------------------------------------------------------
@@ -578,7 +567,7 @@ GEOMETRY_POINTS = [
     # TDK (EPCOS) ETD 39/20/13: le = 92.2 mm, Ae = 125 mm².
     ("Bases_Cores/FerritesCores.txt", "ETD 39/20/13", 92.2, 125.0, 0.03),
     # Ferroxcube EFD20/10/7: le = 47.0 mm, Ae = 31.0 mm².
-    ("Bases_Cores/FerritesCores.txt", "E EFD 20/10/7", 47.0, 31.0, 0.03),
+    ("Bases_Cores/FerritesCores.txt", "EFD 20/10/7", 47.0, 31.0, 0.03),
     # TDK (EPCOS) pot core P 26 × 16: le = 37.5 mm, Ae = 93.9 mm².
     ("Bases_Cores/FerritesCores.txt", "P 26/16", 37.5, 93.9, 0.03),
     # TDK (EPCOS) ring R 34.0 × 20.5 × 12.5: le = 82.06 mm, Ae = 82.6 mm².

@@ -113,13 +113,13 @@ def _ferrite_shapes(shapes):
     etds = [n for n, r in shapes.items() if r["family"] == "etd"]
     chosen += [(n, n, "etd") for n in sorted(etds, key=size)]
     efds = [n for n, r in shapes.items() if r["family"] == "efd"]
-    chosen += [("E " + n, n, "efd") for n in sorted(efds, key=size)]
+    chosen += [(n, n, "efd") for n in sorted(efds, key=size)]
     footprints = {}
     for n, r in shapes.items():
         if r["family"] == "eq":
             d = reference.dimensions_mm(r)
             footprints.setdefault((round(d["A"], 2), round(d["E"], 2), round(d["F"], 2)), n)
-    chosen += [("E " + n, n, "eq") for n in sorted(footprints.values(), key=size)]
+    chosen += [(n, n, "eq") for n in sorted(footprints.values(), key=size)]
     chosen += [(n, n, "p") for n in POT_CORES]
     return chosen
 

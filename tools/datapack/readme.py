@@ -169,9 +169,8 @@ def text(report):
       % catalogues.E_SIZE_MM)
     w("(one per footprint, the first of the reference), the pot cores %s to %s, and rings."
       % (catalogues.POT_CORES[0], catalogues.POT_CORES[-1]))
-    w("EFD and EQ names carry the prefix `E ` (`E EFD 20/10/7`), so that the programs list them")
-    w("with the E cores: a name beginning with `E` is not listed under \"Другая\". The reference has")
-    w("no EI shapes.\n")
+    w("EFD, EQ and pot cores have no shape prefix (`EFD 20/10/7`, `EQ 30/8`, `P 18/11`): the programs")
+    w("list them under the shape \"Другая\". The reference has no EI shapes.\n")
     w("- `Ae`, `le`: IEC 60205 from the nominal dimensions, five segments per path (outer legs, back,")
     w("  centre leg, outer and inner corners), C1 = Σl/A, C2 = Σl/A², le = C1²/C2, Ae = C1/C2. Round")
     w("  centre legs (ETD, ER, EQ) with the circular-segment outer legs; EFD with its centre leg F×F2;")
