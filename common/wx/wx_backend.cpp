@@ -96,6 +96,9 @@ public:
     int run();
 
     wxTopLevelWindow* top() const { return top_; }
+    // Brings the widgets up to the dialog's state. Changes are collected and mirrored
+    // once, after the handler that made them: a list filled item by item is set once.
+    void flush();
 
     // WindowPeer
     void controlChanged(int id) override;
@@ -160,6 +163,8 @@ private:
     std::set<int> typing_;             // fields edited since their text was last reported
     bool active_ = false;
     bool dropDown_ = false;  // a combo's list was open since the window was last active
+    std::set<int> dirty_;    // controls changed since the last flush
+    bool flushScheduled_ = false;
 };
 
 DialogPanel::DialogPanel(wxTopLevelWindow* top, Dialog& dialog, const DialogUnits& units,
@@ -480,7 +485,19 @@ void DialogPanel::buildMenu() {
 
 // ---- Mirroring the dialog's state -------------------------------------------------------------
 
-void DialogPanel::controlChanged(int id) { mirror(id); }
+void DialogPanel::controlChanged(int id) {
+    dirty_.insert(id);
+    if (flushScheduled_) return;
+    flushScheduled_ = true;
+    CallAfter([this] { flush(); });
+}
+
+void DialogPanel::flush() {
+    flushScheduled_ = false;
+    const std::set<int> ids = std::move(dirty_);
+    dirty_.clear();
+    for (int id : ids) mirror(id);
+}
 
 void DialogPanel::mirror(int id) {
     auto it = controls_.find(id);
@@ -811,6 +828,7 @@ void DialogPanel::finish() {
 int DialogPanel::run() {
     dialog_->attachPeer(this);
     dialog_->initialise();
+    flush();
     if (!dialog_->ended()) {
         if (isFrame_) {
             top_->Centre();
@@ -848,6 +866,10 @@ struct WxBackend::Impl {
 
     void prepare();
     wxWindow* parentFor(Dialog* owner) const;
+    // Windows show what their dialogs hold before anything is shown over them.
+    void flushOpen() {
+        for (DialogPanel* p : open) p->flush();
+    }
 };
 
 void WxBackend::Impl::prepare() {
@@ -908,6 +930,7 @@ int WxBackend::runModal(Dialog& dialog) {
     }
     auto* panel = new DialogPanel(top, dialog, impl_->units, impl_->font, isFrame);
 
+    impl_->flushOpen();
     impl_->open.push_back(panel);
     const int result = panel->run();
     impl_->open.pop_back();
@@ -920,6 +943,7 @@ int WxBackend::runModal(Dialog& dialog) {
 int WxBackend::messageBox(Dialog* owner, const std::string& text, const std::string& caption,
                           MessageButtons buttons) {
     impl_->prepare();
+    impl_->flushOpen();
     const bool okCancel = buttons == MessageButtons::OkCancel;
     long style = wxICON_EXCLAMATION | wxCENTRE | (okCancel ? (wxOK | wxCANCEL) : wxOK);
     wxMessageDialog box(impl_->parentFor(owner), wxText(text), wxText(caption), style);

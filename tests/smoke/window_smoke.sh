@@ -25,7 +25,7 @@ start=$(date +%s%N)
 "./$program" & pid=$!
 window=
 for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name "^$program - " 2>/dev/null | head -n1)
+    window=$(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null | head -n1)
     [ -n "$window" ] && break
     sleep 0.025
 done
@@ -43,8 +43,13 @@ if kill -0 "$pid" 2>/dev/null; then echo "FAIL: $program did not close on Esc"; 
 wait "$pid"; pid=
 [ -s "$program.ini" ] || { echo "FAIL: $program.ini was not written"; exit 1; }
 head -c 2 "$program.ini" | od -An -tx1 | grep -q 'ff fe' || { echo "FAIL: $program.ini has no BOM"; exit 1; }
+# The settings hold the defaults; only fields the first calculation rewrites (listed in
+# the defaults file's comment line) may differ.
 defaults="$here/$program.defaults"
-if [ -f "$defaults" ] && ! cmp -s "$program.ini" <(printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$defaults"); then
-    echo "FAIL: $program.ini does not hold the defaults"; exit 1
+if [ -f "$defaults" ]; then
+    skip=$(sed -n 's/^# rewritten: //p' "$defaults")
+    written=$(tail -c +3 "$program.ini" | iconv -f UTF-16LE -t UTF-8 | grep -Ev "^(${skip:-^})[[:space:]]*=")
+    expected=$(grep -v '^#' "$defaults" | grep -Ev "^(${skip:-^})[[:space:]]*=")
+    [ "$written" = "$expected" ] || { echo "FAIL: $program.ini does not hold the defaults:"; echo "$written"; exit 1; }
 fi
 echo "$program opened, closed on Esc and wrote $program.ini"
