@@ -30,4 +30,30 @@ std::string lookupKey(std::string_view text, std::string_view key) {
     return {};
 }
 
+KeyIndex::KeyIndex(std::string_view text) {
+    size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        size_t lineEnd = text.find_first_of("\r\n", lineStart);
+        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        // A key line: the key, optional spaces or TABs, "=", the value.
+        const size_t keyEnd = line.find_first_of(" \t=");
+        if (keyEnd != std::string_view::npos && keyEnd > 0) {
+            size_t i = keyEnd;
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            if (i < line.size() && line[i] == '=') {
+                size_t end = ++i;
+                while (end < line.size() && static_cast<unsigned char>(line[end]) >= 32) ++end;
+                values_.emplace(std::string(line.substr(0, keyEnd)), trimSpaces(line.substr(i, end - i)));
+            }
+        }
+        lineStart = lineEnd + 1;
+    }
+}
+
+std::string KeyIndex::value(std::string_view key) const {
+    auto it = values_.find(std::string(key));
+    return it == values_.end() ? std::string() : it->second;
+}
+
 }  // namespace suite

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace suite {
 
@@ -11,5 +12,16 @@ namespace suite {
 // after the "=" up to the first character below code 32 or the end of the text, with
 // leading and trailing spaces removed. The first such line wins; no line gives "".
 std::string lookupKey(std::string_view text, std::string_view key);
+
+// The same lookups for many keys of one text (a wire table, a material file): the text
+// is indexed once, so each lookup no longer walks the whole text.
+class KeyIndex {
+public:
+    explicit KeyIndex(std::string_view text);
+    std::string value(std::string_view key) const;
+
+private:
+    std::unordered_map<std::string, std::string> values_;
+};
 
 }  // namespace suite

@@ -21,8 +21,9 @@ std::string formatParameterFile(const KeyTable& keys) {
 }
 
 void applyParameterText(const std::string& text, const KeyTable& keys) {
+    const KeyIndex index(text);
     for (const ParameterKey& k : keys) {
-        const std::string value = lookupKey(text, k.key);
+        const std::string value = index.value(k.key);
         if (k.text) *k.text = value;
         else *k.integer = parseInteger(value);
     }

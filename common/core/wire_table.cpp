@@ -9,12 +9,13 @@ namespace suite {
 
 WireTable WireTable::fromText(const std::string& text) {
     WireTable t;
+    const KeyIndex keys(text);
     for (int n = 1; n <= kMaxWires; ++n) {
-        std::string d = lookupKey(text, "d" + std::to_string(n));
+        std::string d = keys.value("d" + std::to_string(n));
         if (d.empty()) break;
-        std::string diz = lookupKey(text, "diz" + std::to_string(n));
+        std::string diz = keys.value("diz" + std::to_string(n));
         if (diz.empty()) break;
-        std::string m = lookupKey(text, "m" + std::to_string(n));
+        std::string m = keys.value("m" + std::to_string(n));
         t.d.push_back(parseNumber(d));
         t.diz.push_back(parseNumber(diz));
         t.m.push_back(parseNumber(m));

@@ -25,16 +25,6 @@ std::string currentFolder() {
     return folder;
 }
 
-std::string fullPathInCurrentFolder(const std::string& bareName) {
-    std::string folder = currentFolder();
-    return folder.empty() ? std::string() : folder + bareName;
-}
-
-std::string folderOf(const std::string& fullPath) {
-    size_t at = fullPath.find_last_of(std::string("/") + pathSeparator());
-    return at == std::string::npos ? std::string() : fullPath.substr(0, at + 1);
-}
-
 std::string parentFolder(const std::string& folder) {
     std::string f = folder;
     while (!f.empty() && isSeparator(f.back())) f.pop_back();

@@ -7,11 +7,8 @@
 namespace suite {
 
 char pathSeparator();
-// Full path of `bareName` in the current directory, or "" when it cannot be resolved.
-std::string fullPathInCurrentFolder(const std::string& bareName);
+// The current folder as a full path ending in a separator ("" when it cannot be told).
 std::string currentFolder();
-// The folder of a full file path, up to and including its last separator.
-std::string folderOf(const std::string& fullPath);
 // The parent of a folder that ends in a separator, ending in a separator itself.
 std::string parentFolder(const std::string& folder);
 

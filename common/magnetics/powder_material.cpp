@@ -12,8 +12,8 @@ namespace suite {
 namespace {
 constexpr double kMu0PerGridStep = 1.2566370614359172 * 0.0001;  // µ0 × 100 A/m, in T
 
-double number(const std::string& text, const std::string& key) {
-    std::string value = lookupKey(text, key);
+double number(const KeyIndex& keys, const std::string& key) {
+    std::string value = keys.value(key);
     return parseNumber(value);
 }
 }  // namespace
@@ -26,14 +26,15 @@ bool PowderMaterial::load(const std::string& folder, const std::string& material
 }
 
 bool PowderMaterial::loadText(const std::string& text) {
+    const KeyIndex keys(text);
     H.clear();
     muH.clear();
     for (int i = 0; i < kMaxPoints; ++i) {
-        const std::string h = lookupKey(text, "H" + std::to_string(i));
+        const std::string h = keys.value("H" + std::to_string(i));
         if (h.empty()) break;
         std::string hv = h;
         const double field = parseNumber(hv);
-        const double fraction = number(text, "mu_H" + std::to_string(i));
+        const double fraction = number(keys, "mu_H" + std::to_string(i));
         // The roll-off is a power law between points: a point that does not rise in field
         // or has no positive permeability ends the curve rather than break it.
         if ((!H.empty() && field <= H.back()) || fraction <= 0 || field < 0) break;
@@ -42,11 +43,11 @@ bool PowderMaterial::loadText(const std::string& text) {
     }
     k = {};
     for (int i = 0; i < 4; ++i) {
-        const std::string v = lookupKey(text, "k" + std::to_string(i));
+        const std::string v = keys.value("k" + std::to_string(i));
         if (v.empty()) break;
-        k[i] = number(text, "k" + std::to_string(i));
+        k[i] = number(keys, "k" + std::to_string(i));
     }
-    std::string mu0 = lookupKey(text, "mu_0");
+    std::string mu0 = keys.value("mu_0");
     if (mu0.empty()) return false;
     mui = parseNumber(mu0);
     return true;

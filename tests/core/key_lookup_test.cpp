@@ -34,5 +34,8 @@ TEST(KeyLookup, ValueRules) {
         {"", "a", ""},
         {"a\t= 1", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(lookupKey(c.text, c.key), c.value) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(lookupKey(c.text, c.key), c.value) << c.text;
+        EXPECT_EQ(KeyIndex(c.text).value(c.key), c.value) << c.text;  // the index answers alike
+    }
 }
