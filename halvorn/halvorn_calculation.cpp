@@ -156,18 +156,8 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     const double Sreq = Irms / J;
 
     // 13. The desired diameter becomes a standard one, whether or not it is used.
-    double dw = suite::parseNumber(f.diameter);
-    if (dw > wires.d.back()) {
-        dw = wires.d.back();
-        f.diameter = formatFixed(dw, 3);
-    }
-    f.diameter = suite::tidyNumberText(f.diameter);
-    const suite::WireTable::Standard standard = wires.standardDiameter(dw);
-    if (standard.diameter != dw) {
-        const std::string given = f.diameter;
-        f.diameter = suite::tidyDiameter(standard.diameter);
-        messages.push_back(suite::diameterReplacedMessage(given, f.diameter));
-    }
+    const suite::StandardisedDiameter standard = suite::standardiseDiameterField(f.diameter, wires);
+    if (!standard.message.empty()) messages.push_back(standard.message);
 
     // 14. Wire and strands.
     int wire = 0;

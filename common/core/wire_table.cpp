@@ -37,4 +37,21 @@ std::string diameterReplacedMessage(const std::string& givenText, const std::str
            " мм";
 }
 
+StandardisedDiameter standardiseDiameterField(std::string& field, const WireTable& wires) {
+    double wanted = parseNumber(field);
+    if (wanted > wires.d.back()) {
+        wanted = wires.d.back();
+        field = formatFixed(wanted, 3);
+    }
+    field = tidyNumberText(field);
+    const WireTable::Standard standard = wires.standardDiameter(wanted);
+    StandardisedDiameter result{standard.index, {}};
+    if (standard.diameter != wanted) {
+        const std::string given = field;
+        field = tidyDiameter(standard.diameter);
+        result.message = diameterReplacedMessage(given, field);
+    }
+    return result;
+}
+
 }  // namespace suite

@@ -33,4 +33,13 @@ struct WireTable {
 // "Указанный желаемый диаметр <given> мм заменен на ближайший стандартный диаметр <standard> мм"
 std::string diameterReplacedMessage(const std::string& givenText, const std::string& standardText);
 
+// A desired-diameter field made a table diameter: a value above the largest wire becomes
+// the largest one, the text is tidied (trailing zeros and point removed), and a value
+// that is no table diameter becomes the next larger one, with the message to show.
+struct StandardisedDiameter {
+    int index = 0;        // the wire of the table
+    std::string message;  // empty when the field already held a table diameter
+};
+StandardisedDiameter standardiseDiameterField(std::string& field, const WireTable& wires);
+
 }  // namespace suite

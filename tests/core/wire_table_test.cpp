@@ -55,3 +55,26 @@ TEST(WireTable, ReplacementMessage) {
     EXPECT_EQ(diameterReplacedMessage("0.62", "0.63"),
               "Указанный желаемый диаметр 0.62 мм заменен на ближайший стандартный диаметр 0.63 мм");
 }
+
+TEST(WireTable, DesiredDiameterField) {
+    WireTable t = WireTable::fromText(kSmall);
+    const struct {
+        const char* typed;
+        const char* shown;
+        int index;
+        const char* message;
+    } cases[] = {
+        {"0,510", "0.53", 1, "Указанный желаемый диаметр 0.51 мм заменен на ближайший стандартный диаметр 0.53 мм"},
+        {"0.53", "0.53", 1, ""},
+        {"0.530", "0.53", 1, ""},
+        {"5", "0.63", 2, ""},  // above the table: the largest, and that is a table diameter
+        {"abc", "0.5", 0, "Указанный желаемый диаметр abc мм заменен на ближайший стандартный диаметр 0.5 мм"},
+    };
+    for (const auto& c : cases) {
+        std::string field = c.typed;
+        StandardisedDiameter s = standardiseDiameterField(field, t);
+        EXPECT_EQ(field, c.shown) << c.typed;
+        EXPECT_EQ(s.index, c.index) << c.typed;
+        EXPECT_EQ(s.message, c.message) << c.typed;
+    }
+}
