@@ -1,0 +1,417 @@
+#include "magnetics/ferrite_material.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/key_lookup.h"
+#include "core/text_file.h"
+#include "support/temp_folder.h"
+
+using namespace suite;
+
+namespace {
+// Three flux densities and three frequencies; the loss rises with both.
+//          50 mT  100 mT  200 mT
+//  25 kHz     2      8      40
+//  50 kHz     5     20     100
+// 100 kHz    12     50     260
+std::string gridText(const std::string& cells25, const std::string& cells50, const std::string& cells100) {
+    return "mu = 2000\r\nBmax = 0.30\r\nBmmax = 0.35\r\n\r\n"
+           "[Flux density]\r\nB1 = 50\r\nB2 = 100\r\nB3 = 200\r\n\r\n"
+           "[Frequencies]\r\nF1 = 25\r\nF2 = 50\r\nF3 = 100\r\n\r\n"
+           "[F_25]\r\n" + cells25 + "\r\n[F_50]\r\n" + cells50 + "\r\n[F_100]\r\n" + cells100;
+}
+const std::string kGrid = gridText("B_50 = 2\r\nB_100 = 8\r\nB_200 = 40\r\n", "B_50 = 5\r\nB_100 = 20\r\nB_200 = 100\r\n",
+                                   "B_50 = 12\r\nB_100 = 50\r\nB_200 = 260\r\n");
+// The same without data at 100 kHz and 200 mT (empty value).
+const std::string kNoTopCorner = gridText("B_50 = 2\r\nB_100 = 8\r\nB_200 = 40\r\n",
+                                          "B_50 = 5\r\nB_100 = 20\r\nB_200 = 100\r\n",
+                                          "B_50 = 12\r\nB_100 = 50\r\nB_200 =\r\n");
+
+FerriteMaterial material(const std::string& text, const std::string& name = "test") {
+    FerriteMaterial m;
+    m.name = name;
+    m.loadText(text);
+    return m;
+}
+
+// Relative comparison for values of any size.
+void expectClose(std::optional<double> actual, double expected, const std::string& what) {
+    ASSERT_TRUE(actual.has_value()) << what;
+    EXPECT_NEAR(*actual, expected, 1e-9 * std::fabs(expected)) << what;
+}
+
+// Keys prefix<1>, prefix<2>, ... the text holds without a gap.
+int countKeys(std::string_view text, const std::string& prefix) {
+    int n = 0;
+    while (!lookupKey(text, prefix + std::to_string(n + 1)).empty()) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(FerriteMaterial, LoadsTheTable) {
+    const FerriteMaterial m = material(kGrid);
+    EXPECT_EQ(m.fluxDensities, (std::vector<double>{0.05, 0.1, 0.2}));  // mT in the file, T here
+    EXPECT_EQ(m.frequencies, (std::vector<double>{25, 50, 100}));
+    ASSERT_EQ(m.loss.size(), 3u);
+    EXPECT_EQ(m.loss[0], (std::vector<double>{2, 8, 40}));
+    EXPECT_EQ(m.loss[2], (std::vector<double>{12, 50, 260}));
+    EXPECT_DOUBLE_EQ(m.Bmax, 0.30);
+    EXPECT_DOUBLE_EQ(m.Bmmax, 0.35);
+    EXPECT_DOUBLE_EQ(m.mu, 2000);
+    // An empty value is "no data".
+    EXPECT_EQ(material(kNoTopCorner).loss[2], (std::vector<double>{12, 50, 0}));
+}
+
+TEST(FerriteMaterial, ListsOfFluxDensitiesAndFrequencies) {
+    struct Case {
+        const char* what;
+        std::string fluxLines;
+        int nB;
+    };
+    std::string ten;
+    for (int j = 1; j <= 10; ++j) ten += "B" + std::to_string(j) + " = " + std::to_string(10 * j) + "\r\n";
+    const std::vector<Case> cases = {
+        {"stops at the first missing key", "B1 = 50\r\nB2 = 100\r\nB4 = 200\r\n", 2},
+        {"stops at an empty value", "B1 = 50\r\nB2 =\r\nB3 = 200\r\n", 1},
+        {"stops at a value not above the one before", "B1 = 50\r\nB2 = 100\r\nB3 = 100\r\nB4 = 200\r\n", 2},
+        {"stops at a value that is not a positive number", "B1 = 0\r\nB2 = 100\r\n", 0},
+        {"takes at most nine", ten, 9},
+        {"keys only at a line start", "B1 = 50\r\n B2 = 100\r\nxB2 = 100\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        const FerriteMaterial m =
+            material("Bmax = 0.3\r\nBmmax = 0.3\r\n[Flux density]\r\n" + c.fluxLines + "[Frequencies]\r\nF1 = 25\r\n");
+        EXPECT_EQ(m.nB(), c.nB) << c.what;
+    }
+    std::string twenty = "[Frequencies]\r\n";
+    for (int i = 1; i <= 20; ++i) twenty += "F" + std::to_string(i) + " = " + std::to_string(10 * i) + "\r\n";
+    const FerriteMaterial m = material("[Flux density]\r\nB1 = 100\r\n" + twenty);
+    EXPECT_EQ(m.nF(), 19);
+    EXPECT_DOUBLE_EQ(m.frequencies.back(), 190);
+    EXPECT_EQ(m.loss.size(), 19u);
+}
+
+TEST(FerriteMaterial, SectionsAreFoundByTheirWholeHeader) {
+    // Every name below also occurs earlier in the text as part of other text: a search for
+    // the first "F_100" would land in [F_1000], one for "Flux density" in the first line.
+    const std::string text =
+        "Flux density in mT, frequencies in kHz; F_100 is measured\r\n"
+        "B1 = 999\r\n"
+        "Bmax = 0.3\r\nBmmax = 0.35\r\n"
+        "[Frequencies]\r\nF1 = 100\r\nF2 = 1000\r\n"
+        "[Flux density]\r\nB1 = 10\r\nB2 = 100\r\n"
+        "[F_1000]\r\nB_100 = 700\r\nB_10 = 70\r\n"
+        "see [F_100]\r\n"
+        "[F_100] old\r\nB_100 = 31\r\nB_10 = 4\r\n"
+        "[F_100] \r\nB_100 = 30\r\nB_10 = 3\r\n"
+        "[end]\r\nB_100 = 5\r\n";
+    const FerriteMaterial m = material(text);
+    EXPECT_EQ(m.fluxDensities, (std::vector<double>{0.01, 0.1}));
+    EXPECT_EQ(m.frequencies, (std::vector<double>{100, 1000}));
+    ASSERT_EQ(m.loss.size(), 2u);
+    EXPECT_EQ(m.loss[0], (std::vector<double>{3, 30}));  // B_10 is not B_100
+    EXPECT_EQ(m.loss[1], (std::vector<double>{70, 700}));
+
+    // A section ends at the next header line: a key of a later section is not taken.
+    const FerriteMaterial cut = material(
+        "[Flux density]\r\nB1 = 10\r\nB2 = 100\r\n[Frequencies]\r\nF1 = 25\r\n[F_25]\r\nB_10 = 1\r\n[F_50]\r\nB_100 = 9\r\n");
+    EXPECT_EQ(cut.loss[0], (std::vector<double>{1, 0}));
+}
+
+TEST(FerriteMaterial, DecimalCommas) {
+    // The frequency section is named with a point; the flux-density keys as written.
+    const FerriteMaterial m = material(
+        "Bmax = 0,3\r\nBmmax = 0,35\r\nmu = 1500,5\r\n"
+        "[Flux density]\r\nB1 = 12,5\r\nB2 = 100\r\n[Frequencies]\r\nF1 = 25\r\nF2 = 62,5\r\n"
+        "[F_25]\r\nB_12,5 = 0,5\r\nB_100 = 10\r\n[F_62.5]\r\nB_12,5 = 1,5\r\nB_100 = 30\r\n");
+    EXPECT_EQ(m.fluxDensities, (std::vector<double>{0.0125, 0.1}));
+    EXPECT_EQ(m.frequencies, (std::vector<double>{25, 62.5}));
+    ASSERT_EQ(m.loss.size(), 2u);
+    EXPECT_EQ(m.loss[0], (std::vector<double>{0.5, 10}));
+    EXPECT_EQ(m.loss[1], (std::vector<double>{1.5, 30}));
+    EXPECT_DOUBLE_EQ(m.Bmax, 0.3);
+    EXPECT_DOUBLE_EQ(m.Bmmax, 0.35);
+    EXPECT_DOUBLE_EQ(m.mu, 1500.5);
+}
+
+TEST(FerriteMaterial, MissingLimitsKeepThePreviousValues) {
+    FerriteMaterial m = material(kGrid);
+    const std::string table = "[Flux density]\r\nB1 = 100\r\nB2 = 200\r\n[Frequencies]\r\nF1 = 10\r\n";
+    // Without Bmax: the table is replaced, Bmax, Bmmax and mu stay.
+    EXPECT_FALSE(m.loadText("mu = 99\r\nBmmax = 0.5\r\n" + table));
+    EXPECT_EQ(m.nF(), 1);
+    EXPECT_EQ(m.nB(), 2);
+    EXPECT_DOUBLE_EQ(m.Bmax, 0.30);
+    EXPECT_DOUBLE_EQ(m.Bmmax, 0.35);
+    EXPECT_DOUBLE_EQ(m.mu, 2000);
+    // Without Bmmax: Bmax is taken, Bmmax and mu stay.
+    EXPECT_FALSE(m.loadText("mu = 99\r\nBmax = 0.2\r\n" + table));
+    EXPECT_DOUBLE_EQ(m.Bmax, 0.2);
+    EXPECT_DOUBLE_EQ(m.Bmmax, 0.35);
+    EXPECT_DOUBLE_EQ(m.mu, 2000);
+    // Without mu the file is still complete; mu stays.
+    EXPECT_TRUE(m.loadText("Bmax = 0.25\r\nBmmax = 0.28\r\n" + table));
+    EXPECT_DOUBLE_EQ(m.Bmax, 0.25);
+    EXPECT_DOUBLE_EQ(m.Bmmax, 0.28);
+    EXPECT_DOUBLE_EQ(m.mu, 2000);
+    // "Bmax" is not read from the Bmmax line, nor "mu" from another word.
+    EXPECT_FALSE(m.loadText("Bmmax = 0.4\r\nmuch = 1\r\n"));
+    EXPECT_DOUBLE_EQ(m.Bmax, 0.25);
+}
+
+TEST(FerriteMaterial, LoadsFiles) {
+    testing_support::TempFolder dir;
+    dir.writeUtf16("N00 Test.txt", kGrid);
+    FerriteMaterial m = material(kGrid, "before");
+    EXPECT_FALSE(m.load(dir.str() + "/", "missing"));  // nothing changes
+    EXPECT_EQ(m.name, "before");
+    EXPECT_EQ(m.nF(), 3);
+    FerriteMaterial loaded;
+    EXPECT_TRUE(loaded.load(dir.str() + "/", "N00 Test"));
+    EXPECT_EQ(loaded.name, "N00 Test");
+    EXPECT_DOUBLE_EQ(loaded.mu, 2000);  // the first line, after the byte-order mark
+    EXPECT_EQ(loaded.loss, m.loss);
+}
+
+TEST(FerriteMaterial, LossDensity) {
+    const FerriteMaterial m = material(kGrid);
+    // Every table point exactly, also at the last frequency and flux density (reached from
+    // the bracket below them).
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            expectClose(m.lossDensity(m.frequencies[i], m.fluxDensities[j]), m.loss[i][j],
+                        "point " + std::to_string(i) + "," + std::to_string(j));
+
+    struct Case {
+        double F, B, p;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        // At the geometric middle of both brackets the power law gives the geometric mean
+        // of the four corners: (2·8·5·20)^(1/4) = √40.
+        {std::sqrt(25.0 * 50.0), std::sqrt(0.05 * 0.1), std::sqrt(40.0), "middle of the first cells"},
+        // Python, with the formulas written out:
+        //   P = lambda F, a, b: a*(F/50)**(log(b/a)/log(2))   # rows 50 and 100 kHz
+        //   P1, P2 = P(70, 20, 50), P(70, 100, 260)           # 31.2033, 159.0154
+        //   P1*(0.13/0.1)**(log(P2/P1)/log(2))                # 57.796125177468156
+        {70, 0.13, 57.796125177468156, "inside the table"},
+        // Below the first frequency from rows 25 and 50: 8·(1/2)^(log2 2.5) = 8/2.5.
+        {12.5, 0.1, 3.2, "below the frequencies"},
+        // Above the last one from rows 50 and 100: 20·4^(log2 2.5) = 20·2.5².
+        {200, 0.1, 125, "above the frequencies"},
+        // Below the first flux density from columns 50 and 100 mT: 5·(1/2)^(log2 4) = 5/4.
+        {50, 0.025, 1.25, "below the flux densities"},
+        // Above the last one from columns 100 and 200 mT: 50·4^(log2 5.2) = 50·5.2².
+        {100, 0.4, 1352, "above the flux densities"},
+        // Both beyond: P(200, 0.1) = 125, P(200, 0.2) = 100·2.6² = 676, p = 676²/125.
+        {200, 0.4, 3655.808, "beyond both"},
+        {50, 0, 0, "no flux, no loss"},
+    };
+    for (const Case& c : cases) expectClose(m.lossDensity(c.F, c.B), c.p, c.why);
+}
+
+TEST(FerriteMaterial, AllowedFluxDensity) {
+    const FerriteMaterial m = material(kGrid);
+    struct Case {
+        double F, p, B;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {50, 20, 0.1, "a table point"},
+        {25, 8, 0.1, "a point at the lowest frequency"},
+        {100, 260, 0.2, "a point at the highest frequency and flux density"},
+        // 0.1·(50/20)^(ln 2/ln 5) (Python: 0.14838275600972198)
+        {50, 50, 0.14838275600972198, "between flux densities"},
+        // Below the loss at the first flux density, from columns 50 and 100 mT: 0.05·(1/5)^(1/2).
+        {50, 1, 0.05 * std::sqrt(0.2), "below the table"},
+        // 0.1·(1000/20)^(ln 2/ln 5) = 0.539 lies above Bmmax.
+        {50, 1000, 0.35, "capped at Bmmax"},
+        // At 70 kHz the pair picked on the 50 kHz row (100 and 200 mT) gives 0.091 T, below
+        // 100 mT, so the lookup moves down to 50 and 100 mT. Python:
+        //   P = lambda a, b: a*(70/50)**(log(b/a)/log(2))
+        //   Q1, P1 = P(5, 12), P(20, 50)                  # 7.6478, 31.2033
+        //   0.05*(25/Q1)**(log(2)/log(P1/Q1))             # 0.08964951043526524
+        {70, 25, 0.08964951043526524, "moves down a column"},
+        //   P2 = P(100, 260); 0.1*(40/P1)**(log(2)/log(P2/P1))   # 0.11114997338951499
+        {70, 40, 0.11114997338951499, "between the rows"},
+    };
+    for (const Case& c : cases) expectClose(m.allowedFluxDensity(c.F, c.p), c.B, c.why);
+
+    // The inverse of the forward lookup wherever that stays below Bmmax.
+    for (double F : {30.0, 50.0, 70.0, 100.0})
+        for (double B : {0.06, 0.1, 0.15, 0.2, 0.3}) {
+            const std::optional<double> p = m.lossDensity(F, B);
+            ASSERT_TRUE(p.has_value());
+            expectClose(m.allowedFluxDensity(F, *p), B, "round trip at " + std::to_string(F) + " kHz");
+        }
+}
+
+TEST(FerriteMaterial, AllowedFluxDensityStepsOverAMissingUpperCell) {
+    // At 50 kHz and 50 mW/cm³ the pair would be 100 and 200 mT, but 100 kHz has no data at
+    // 200 mT: the lookup takes 50 and 100 mT and extrapolates, 0.05·(50/5)^(ln 2/ln 4) = 0.05·√10.
+    const FerriteMaterial m = material(kNoTopCorner);
+    expectClose(m.allowedFluxDensity(50, 50), 0.05 * std::sqrt(10.0), "plain");
+    expectClose(m.allowedFluxDensityForRings(50, 50), 0.05 * std::sqrt(10.0), "rings");
+}
+
+TEST(FerriteMaterial, AllowedFluxDensityForRingsStartsOnTheUpperRow) {
+    const FerriteMaterial m = material(kGrid);
+    // At 70 kHz and 40 mW/cm³ the 100 kHz row puts 40 below its 50 at 100 mT, so the pair is
+    // 50 and 100 mT and the result is extrapolated above 100 mT (the plain lookup gives
+    // 0.11115 from 100 and 200 mT). Python, with P, Q1, P1 as above:
+    //   0.05*(40/Q1)**(log(2)/log(P1/Q1))              # 0.11302372026863604
+    expectClose(m.allowedFluxDensityForRings(70, 40), 0.11302372026863604, "extrapolated from the lower pair");
+    // Where both rows pick the same pair the results agree.
+    expectClose(m.allowedFluxDensityForRings(70, 25), 0.08964951043526524, "same pair");
+    expectClose(m.allowedFluxDensityForRings(50, 1000), 0.35, "capped at Bmmax");
+    expectClose(m.allowedFluxDensityForRings(100, 50), 0.1, "a table point");
+}
+
+TEST(FerriteMaterial, LossCheckForRings) {
+    const FerriteMaterial m = material(kGrid);
+    struct Case {
+        double F, B;
+        double returned;
+        std::optional<double> p;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {70, 0.13, 0.13, 57.796125177468156, "computed (same value as the plain lookup)"},
+        // 100·1.4^(log2 2.6) (Python: 159.01540352960845)
+        {70, 0.2, 0.2, 159.01540352960845, "at the largest flux density"},
+        {200, 0.1, 0.1, 125, "beyond the last frequency"},
+        {70, 0.21, 1, std::nullopt, "above the largest flux density"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<RingLossCheck> check = m.lossCheckForRings(c.F, c.B);
+        ASSERT_TRUE(check.has_value()) << c.why;
+        EXPECT_NEAR(check->fluxDensity, c.returned, 1e-12) << c.why;
+        ASSERT_EQ(check->lossDensity.has_value(), c.p.has_value()) << c.why;
+        if (c.p) {
+            EXPECT_NEAR(*check->lossDensity, *c.p, 1e-9 * *c.p) << c.why;
+        }
+    }
+    // No data at the upper corner of the bracket: the lower flux density of the bracket.
+    const FerriteMaterial holey = material(kNoTopCorner);
+    const std::optional<RingLossCheck> corner = holey.lossCheckForRings(70, 0.15);
+    ASSERT_TRUE(corner.has_value());
+    EXPECT_DOUBLE_EQ(corner->fluxDensity, 0.1);
+    EXPECT_FALSE(corner->lossDensity.has_value());
+    // Below it the data are complete.
+    ASSERT_TRUE(holey.lossCheckForRings(70, 0.08).has_value());
+    EXPECT_EQ(holey.lossCheckForRings(70, 0.08)->lossDensity, m.lossDensity(70, 0.08));
+}
+
+TEST(FerriteMaterial, CellsWithoutDataGiveNoAnswer) {
+    const FerriteMaterial holey = material(kNoTopCorner);
+    EXPECT_FALSE(holey.lossDensity(70, 0.15).has_value());  // the bracket holds the empty cell
+    EXPECT_EQ(holey.lossDensity(70, 0.08), material(kGrid).lossDensity(70, 0.08));  // it does not
+
+    // 50 kHz has no data at 100 mT; 25 kHz a negative value at 50 mT.
+    const FerriteMaterial broken = material(gridText("B_50 = -2\r\nB_100 = 8\r\nB_200 = 40\r\n",
+                                                     "B_50 = 5\r\nB_200 = 100\r\n",
+                                                     "B_50 = 12\r\nB_100 = 50\r\nB_200 = 260\r\n"));
+    EXPECT_FALSE(broken.lossDensity(70, 0.08).has_value());
+    EXPECT_FALSE(broken.lossDensity(20, 0.06).has_value());
+    EXPECT_FALSE(broken.allowedFluxDensity(50, 30).has_value());
+    EXPECT_FALSE(broken.allowedFluxDensityForRings(50, 30).has_value());
+    EXPECT_FALSE(broken.lossCheckForRings(70, 0.08).has_value());  // upper corner has data, another cell not
+
+    // Equal losses in neighbouring columns: the forward lookup is flat, the inverse undefined.
+    const FerriteMaterial flat = material(gridText("B_50 = 2\r\nB_100 = 8\r\nB_200 = 40\r\n",
+                                                   "B_50 = 5\r\nB_100 = 5\r\nB_200 = 100\r\n",
+                                                   "B_50 = 12\r\nB_100 = 50\r\nB_200 = 260\r\n"));
+    expectClose(flat.lossDensity(50, 0.07), 5, "flat");
+    EXPECT_FALSE(flat.allowedFluxDensity(50, 4).has_value());
+}
+
+TEST(FerriteMaterial, InputsWithoutAnAnswer) {
+    const FerriteMaterial m = material(kGrid);
+    const double inf = INFINITY, nan = NAN;
+    for (double F : {nan, inf, -1.0}) {
+        EXPECT_FALSE(m.lossDensity(F, 0.1).has_value()) << F;
+        EXPECT_FALSE(m.allowedFluxDensity(F, 10).has_value()) << F;
+        EXPECT_FALSE(m.allowedFluxDensityForRings(F, 10).has_value()) << F;
+        EXPECT_FALSE(m.lossCheckForRings(F, 0.1).has_value()) << F;
+    }
+    EXPECT_FALSE(m.allowedFluxDensity(0, 10).has_value());
+    for (double B : {nan, inf, -0.1}) EXPECT_FALSE(m.lossDensity(50, B).has_value()) << B;
+    for (double p : {nan, inf, -1.0, 0.0}) EXPECT_FALSE(m.allowedFluxDensity(50, p).has_value()) << p;
+    // Beyond what a double holds.
+    EXPECT_FALSE(m.lossDensity(50, 1e300).has_value());
+    // A table of one frequency or one flux density, or none at all.
+    EXPECT_FALSE(material("[Flux density]\r\nB1 = 100\r\nB2 = 200\r\n[Frequencies]\r\nF1 = 10\r\n[F_10]\r\n"
+                          "B_100 = 1\r\nB_200 = 5\r\n")
+                     .lossDensity(10, 0.1)
+                     .has_value());
+    const FerriteMaterial empty;
+    EXPECT_FALSE(empty.lossDensity(50, 0.1).has_value());
+    EXPECT_FALSE(empty.allowedFluxDensity(50, 10).has_value());
+    EXPECT_FALSE(empty.lossCheckForRings(50, 0.1).has_value());
+    // No Bmmax ever loaded caps every flux density at 0, which is no answer.
+    FerriteMaterial noLimit;
+    noLimit.loadText(kGrid.substr(kGrid.find("[Flux")));
+    EXPECT_DOUBLE_EQ(noLimit.Bmmax, 0);
+    EXPECT_TRUE(noLimit.lossDensity(50, 0.1).has_value());
+    EXPECT_FALSE(noLimit.allowedFluxDensity(50, 20).has_value());
+}
+
+TEST(FerriteMaterial, Messages) {
+    EXPECT_EQ(lossNoAnswerMessage("N87 Epcos", 0.25, 100),
+              "Расчеты прерваны.\nДанные материала \"N87 Epcos\" не позволяют найти удельные потери в сердечнике "
+              "при индукции 0.250 Тл и частоте 100 кГц.\nВ таблице потерь материала нет данных вокруг этой точки.");
+    EXPECT_EQ(fluxNoAnswerMessage("3C90 Ferroxcube", 120.5, 62.5),
+              "Расчеты прерваны.\nДанные материала \"3C90 Ferroxcube\" не позволяют найти индукцию, при которой "
+              "удельные потери в сердечнике равны 120.5 мВт/см3 на частоте 62.5 кГц.\nВ таблице потерь материала "
+              "нет данных вокруг этой точки.");
+}
+
+TEST(FerriteMaterial, ShippedMaterials) {
+    const std::string folder = SUITE_DATA_DIR "/Ferrites_Materials/";
+    const std::vector<std::string> files = listFiles(folder, "*.txt");
+    ASSERT_EQ(files.size(), 48u);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        FerriteMaterial m;
+        ASSERT_TRUE(m.load(folder, file.substr(0, file.size() - 4)));
+        const std::string text = readUtf16File(folder + file).text;
+        EXPECT_EQ(m.nB(), countKeys(text, "B"));  // nothing cut off
+        EXPECT_EQ(m.nF(), countKeys(text, "F"));
+        ASSERT_GE(m.nB(), 2);
+        ASSERT_GE(m.nF(), 2);
+        for (const std::vector<double>& row : m.loss)
+            for (double cell : row) EXPECT_TRUE(std::isfinite(cell) && cell > 0) << cell;
+        EXPECT_GT(m.Bmax, 0);
+        EXPECT_GE(m.Bmmax, m.Bmax);
+        EXPECT_GT(m.mu, 0);
+
+        // Lookups across the table and around it answer with finite values, and the
+        // inverse undoes the forward lookup within the table.
+        std::vector<double> frequencies = {m.frequencies.front() / 2, m.frequencies.back() * 1.5};
+        for (int i = 0; i < m.nF(); ++i) {
+            frequencies.push_back(m.frequencies[i]);
+            if (i + 1 < m.nF()) frequencies.push_back(std::sqrt(m.frequencies[i] * m.frequencies[i + 1]));
+        }
+        for (double F : frequencies) {
+            const bool inside = F >= m.frequencies.front() && F <= m.frequencies.back();
+            for (double B = 0.01; B < 0.5; B += 0.01) {
+                const std::optional<double> p = m.lossDensity(F, B);
+                ASSERT_TRUE(p && std::isfinite(*p) && *p > 0) << F << " kHz, " << B << " T";
+                const std::optional<RingLossCheck> ring = m.lossCheckForRings(F, B);
+                ASSERT_TRUE(ring.has_value()) << F << " kHz, " << B << " T";
+                const std::optional<double> plain = m.allowedFluxDensity(F, *p);
+                const std::optional<double> rings = m.allowedFluxDensityForRings(F, *p);
+                ASSERT_TRUE(plain && rings) << F << " kHz, " << B << " T";
+                EXPECT_TRUE(*plain > 0 && *plain <= m.Bmmax && *rings > 0 && *rings <= m.Bmmax);
+                if (inside && B < m.Bmmax) {
+                    EXPECT_NEAR(*plain, B, 1e-9) << F << " kHz";
+                }
+            }
+        }
+    }
+}
