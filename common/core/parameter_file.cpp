@@ -10,6 +10,10 @@ ParameterKey textKey(const std::string& key, std::string& member) { return {key,
 
 ParameterKey integerKey(const std::string& key, int& member) { return {key, key + "\t= %i\r\n", nullptr, &member}; }
 
+ParameterKey resultKey(const std::string& key, std::string& member) {
+    return {key, key + "\t= %s\r\n", &member, nullptr, true};
+}
+
 std::string formatParameterFile(const KeyTable& keys) {
     std::string utf8;
     for (const ParameterKey& k : keys) {
@@ -23,6 +27,7 @@ std::string formatParameterFile(const KeyTable& keys) {
 void applyParameterText(const std::string& text, const KeyTable& keys) {
     const KeyIndex index(text);
     for (const ParameterKey& k : keys) {
+        if (k.writeOnly) continue;
         const std::string value = index.value(k.key);
         if (k.text) *k.text = value;
         else *k.integer = parseInteger(value);

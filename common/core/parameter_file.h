@@ -15,6 +15,7 @@ struct ParameterKey {
     std::string format;        // "core\t= %s\r\n" or "another\t= %i\r\n": the line with one %s or %i
     std::string* text = nullptr;  // a text key's member
     int* integer = nullptr;       // an integer key's member
+    bool writeOnly = false;       // a result saved for the reader of the file, never read back
 };
 
 using KeyTable = std::vector<ParameterKey>;
@@ -22,6 +23,7 @@ using KeyTable = std::vector<ParameterKey>;
 // Helpers that build the usual lines: "key\t= %s\r\n" and "key\t= %i\r\n".
 ParameterKey textKey(const std::string& key, std::string& member);
 ParameterKey integerKey(const std::string& key, int& member);
+ParameterKey resultKey(const std::string& key, std::string& member);
 
 // The bytes of a parameter file holding the members' current values.
 std::string formatParameterFile(const KeyTable& keys);

@@ -117,3 +117,12 @@ TEST(ParameterFile, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(dir.readBytes("busy.sav/inside"), "keep");
     EXPECT_FALSE(dir.exists("busy.sav.tmp"));
 }
+
+TEST(ParameterFile, ResultKeysAreWrittenButNeverRead) {
+    std::string turns = "58", core = "E 25/13/7";
+    KeyTable keys{textKey("core", core), resultKey("w1", turns)};
+    EXPECT_EQ(formatParameterFile(keys), utf16File("core\t= E 25/13/7\r\nw1\t= 58\r\n"));
+    applyParameterText("core\t= E 20\r\nw1\t= 99\r\n", keys);
+    EXPECT_EQ(core, "E 20");
+    EXPECT_EQ(turns, "58");
+}
