@@ -5,11 +5,9 @@
 
 #include "dialog/dialog_template.h"
 #include "dialog/painter.h"
+#include "magnetics/ferrite_cores.h"
 
 namespace suite {
-
-// In the order of the shape radio buttons (index 0..4).
-enum class CoreShape { E, EI, ER, ETD, Other };
 
 // Draws the outline of a core of that shape into the rectangle (dialog units), keeping its
 // proportions and centring it there; nothing is drawn outside the rectangle. With

@@ -8,17 +8,11 @@
 #include <vector>
 
 #include "halvorn_dialog.h"
-#include "headless/headless_backend.h"
+#include "support/fixture_data.h"
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {
-
-// The fixture's data files (UTF-8 texts; the suite folder holds them as UTF-16LE).
-extern const char* const kFixtureWires;
-extern const char* const kFixtureKoolMu125;
-extern const char* const kFixtureKoolMu60;
-extern const char* const kFixtureMicroMetals26;
-extern const char* const kFixtureCores;
 
 struct HalvornSuite {
     TempFolder root;
@@ -29,14 +23,7 @@ struct HalvornSuite {
     std::string programFile(const std::string& name) const { return root.readBytes("Halvorn/" + name); }
 };
 
-struct HalvornRun {
-    std::unique_ptr<CHalvornDlg> dialog;
-    std::vector<dlg::RecordedMessage> messages;
-    std::string output;  // what `dump` printed
-    int scriptError = 0;
-    bool startFailed = false;
-    std::string text(int id) const { return dialog->control(id).text; }
-};
+using HalvornRun = ProgramRun<CHalvornDlg>;
 
 // Starts the program in the suite's program folder and plays the script's lines.
 HalvornRun runHalvorn(const HalvornSuite& suite, const std::string& script);

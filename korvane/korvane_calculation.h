@@ -1,0 +1,74 @@
+#pragma once
+// Korvane's flyback transformer calculation: from the field texts, the core, the ferrite
+// material and the wire table to every result text, tool tip and message, in order.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/wire_table.h"
+#include "magnetics/ferrite_material.h"
+
+namespace korvane {
+
+struct SecondaryInputs {
+    std::string U, I, Ud, d;  // V, A, V, mm
+};
+
+struct SecondaryResults {
+    std::string turns, wire, Uout, Urev, Ic, J;
+    std::string strands;      // "%.0f", saved with the inputs
+    std::string currentHint;  // "Действующий ток …" of the winding
+};
+
+// The texts of the window's fields and labels that the calculation reads or writes.
+struct FlybackFields {
+    // Inputs.
+    std::string Umin = "200", Unom = "290", Umax = "350";
+    int ac = 0;  // supply: 0 DC, 1 mains RMS
+    std::string F = "100", Ur = "124";
+    int autoUr = 0;
+    std::string Usw = "600";
+    int rds = 1;  // switch: 1 Rds(on), 0 saturation voltage
+    std::string Rds = "3", Usat = "1", J = "5", continuity = "0", Uth = "1", d1 = "0,3";
+    int useDiameters = 0;
+    std::array<SecondaryInputs, 5> secondaries{
+        {{"12", "2", "0,8", "0,5"}, {"14", "0,02", "0,8", "0,2"}, {}, {}, {}}};
+    int alMode = 0;                // 0 gap in mm, 1 AL in nH per turn²
+    std::string gapOrAl = "0,25";  // the field beside the two mode radios
+
+    // Results.
+    std::string required;  // the required gap ("%.2f" + 0.005) or AL ("%.0f")
+    std::string AL, mue, Bpk, Blim, coreLoss, fill, L, LUnit, N1, wire1, J1, UrOut, spike, Ipk, Rsense, C;
+    std::string strands1;  // "%.0f", saved with the inputs
+    std::array<std::string, 3> Iavg, D, k;  // at Umin, Unom, Umax
+    std::array<SecondaryResults, 5> out;
+
+    // Tool tips.
+    std::string skinHint, turnsHint, inductanceHint, fluxHint;
+    std::array<std::string, 3> currentHints;  // at Umin, Unom, Umax
+};
+
+// The selected core (catalogue values).
+struct FerriteCore {
+    double Ae = 0, An = 0, le = 0;  // mm², mm², mm
+    int mu = 0;                     // permeability of the ungapped set
+    double k1 = 0, k2 = 0;          // AL = k1 × gap^k2, when both are given
+};
+
+struct FlybackOutcome {
+    std::vector<std::string> messages;  // in the order they are shown
+    double AL = 0;                      // nH per turn², of the last design pass (for the gap-mode switch)
+};
+
+// The allowed specific core loss the design keeps to, mW/cm³.
+constexpr double kAllowedLoss = 200;
+
+FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const suite::FerriteMaterial& material,
+                                const suite::WireTable& wires);
+
+// The gap (mm) that gives a core inductance factor AL (nH per turn²): the power law of
+// the core when it has one, else the fringing model.
+double gapForInductanceFactor(double AL, const FerriteCore& core, const suite::FerriteMaterial& material);
+
+}  // namespace korvane

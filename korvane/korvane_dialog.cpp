@@ -1,0 +1,522 @@
+#include "korvane_dialog.h"
+
+#include "core/numbers.h"
+#include "core/text_file.h"
+#include "core/text_fold.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/core_picture.h"
+#include "dialogs/help_dialog.h"
+#include "frame/session.h"
+#include "korvane_template.h"
+
+using namespace korvane;
+
+namespace {
+
+const char* const kFallbackMaterial = "N87 Epcos";
+
+suite::ProgramTraits korvaneTraits() {
+    suite::ProgramTraits t;
+    t.settingsFile = "Korvane.ini";
+    t.materials = suite::MaterialFamily::Ferrite;
+    t.fallbackMaterial = kFallbackMaterial;
+    t.materialCombo = kMaterial;
+    t.materialList = kMaterialFiles;
+    t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
+    t.chooser.openClassName = "COpenFile";
+    t.chooser.saveClassName = "CSaveFile";
+    return t;
+}
+
+constexpr int kDimensionFields[] = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI};
+constexpr int kDataFields[] = {kAe, kAn, kLe, kVe, kMu};
+
+const char* const kCurrentHint = "Действующий ток";
+const char* const kSkinHint = "Диаметр провода по скин-эффекту";
+
+}  // namespace
+
+CKorvaneDlg::CKorvaneDlg() : ProgramDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits()) {
+    coreName_ = "E 25/13/7";
+    materialName_ = kFallbackMaterial;
+
+    bindText(kUmin, fields_.Umin);
+    bindText(kUnom, fields_.Unom);
+    bindText(kUmax, fields_.Umax);
+    bindRadio(kSupplyDc, fields_.ac);
+    bindText(kFrequency, fields_.F);
+    bindText(kReflected, fields_.Ur);
+    bindCheck(kAuto, fields_.autoUr);
+    bindText(kSwitchVoltage, fields_.Usw);
+    bindRadio(kSwitchSat, fields_.rds);  // the group's order is Uнас. (0), Rds(on) (1)
+    bindText(kRds, fields_.Rds);
+    bindText(kUsat, fields_.Usat);
+    bindText(kCurrentDensity, fields_.J);
+    bindText(kContinuity, fields_.continuity);
+    bindText(kThreshold, fields_.Uth);
+    bindText(kPrimaryDiameter, fields_.d1);
+    bindCheck(kUseDiameters, fields_.useDiameters);
+    for (int i = 0; i < 5; ++i) {
+        bindText(kSecondaryU + i, fields_.secondaries[i].U);
+        bindText(kSecondaryI + i, fields_.secondaries[i].I);
+        bindText(kSecondaryUd + i, fields_.secondaries[i].Ud);
+        bindText(kSecondaryD + i, fields_.secondaries[i].d);
+        bindText(kTurns2 + i, fields_.out[i].turns);
+        bindText(kWire2 + i, fields_.out[i].wire);
+        bindText(kUout + i, fields_.out[i].Uout);
+        bindText(kUrev + i, fields_.out[i].Urev);
+        bindText(kRipple + i, fields_.out[i].Ic);
+        bindText(kJ2 + i, fields_.out[i].J);
+    }
+    bindRadio(kGapMode, fields_.alMode);
+    bindText(kGapOrAl, fields_.gapOrAl);
+    bindRadio(kShapeE, shape_);
+    bindText(kCore, coreName_);
+    bindText(kMaterial, materialName_);
+    const std::pair<int, std::string*> texts[] = {
+        {kDimA, &dimA_}, {kDimB, &dimB_}, {kDimC, &dimC_}, {kDimD, &dimD_}, {kDimH, &dimH_}, {kDimh, &dimh_},
+        {kDimI, &dimI_}, {kAe, &ae_},     {kAn, &an_},     {kLe, &le_},     {kVe, &ve_},     {kMu, &mu_},
+        {kRequired, &fields_.required},   {kAlResult, &fields_.AL},          {kMuEffective, &fields_.mue},
+        {kBpeak, &fields_.Bpk},           {kBlimit, &fields_.Blim},          {kCoreLoss, &fields_.coreLoss},
+        {kFill, &fields_.fill},           {kInductance, &fields_.L},         {kInductanceUnit, &fields_.LUnit},
+        {kPrimaryTurns, &fields_.N1},     {kPrimaryWire, &fields_.wire1},    {kPrimaryJ, &fields_.J1},
+        {kReflectedOut, &fields_.UrOut},  {kSpike, &fields_.spike},          {kPeakCurrent, &fields_.Ipk},
+        {kSense, &fields_.Rsense},        {kCapacitor, &fields_.C},
+    };
+    for (const auto& [id, member] : texts) bindText(id, *member);
+    for (int p = 0; p < 3; ++p) {
+        bindText(kInputCurrent + p, fields_.Iavg[p]);
+        bindText(kDuty + p, fields_.D[p]);
+        bindText(kContinuityOut + p, fields_.k[p]);
+    }
+    bindCheck(kAddByDimensions, addByDimensions_);
+    bindCheck(kAddByData, addByData_);
+
+    onClick(kSave, [this] { save(); });
+    onClick(kLoad, [this] { loadInputs(); });
+    onClick(kAddCore, [this] { addCore(); });
+    onClick(kAddByDimensions, [this] { addByDimensionsClicked(); });
+    onClick(kAddByData, [this] { addByDataClicked(); });
+    onClick(kSupplyDc, [this] { supplyChosen(false); });
+    onClick(kSupplyAc, [this] { supplyChosen(true); });
+    onClick(kSwitchRds, [this] { showSwitchFields(); });
+    onClick(kSwitchSat, [this] { showSwitchFields(); });
+    onClick(kGapMode, [this] { gapModeChosen(); });
+    onClick(kAlMode, [this] { gapModeChosen(); });
+    onClick(kAuto, [this] {
+        enable(kReflected, checked(kAuto) == 0);
+        Calculate();
+    });
+    onClick(kUseDiameters, [this] { Calculate(); });
+    for (int id : {kShapeE, kShapeEI, kShapeER, kShapeETD, kShapeOther}) onClick(id, [this] { shapeChosen(); });
+    onSelChange(kCore, [this] { coreSelected(); });
+    onEditChange(kCore, [this] { coreTyped(); });
+    onSelChange(kMaterial, [this] { materialSelected(); });
+    onEditChange(kContinuity, [this] { continuityTyped(); });
+    onEditChange(kFrequency, [this] { frequencyTyped(); });
+    onMenu(kMenuClamp, [this] { showClamper(); });
+    onMenu(kMenuHelp, [this] { showHelp(); });
+    onMenu(kMenuAbout, [this] { showAbout(); });
+}
+
+suite::KeyTable CKorvaneDlg::keyTable() {
+    using suite::integerKey;
+    using suite::resultKey;
+    using suite::textKey;
+    suite::KeyTable keys = {
+        textKey("core", coreName_),        textKey("mater", materialName_),   textKey("zazor", fields_.gapOrAl),
+        integerKey("yes_al", fields_.alMode), textKey("Umin", fields_.Umin), textKey("Unom", fields_.Unom),
+        textKey("Umax", fields_.Umax),     integerKey("setevoe", fields_.ac), textKey("Fconv", fields_.F),
+        textKey("Umirror", fields_.Ur),    integerKey("Auto", fields_.autoUr), textKey("Utrmax", fields_.Usw),
+        textKey("j", fields_.J),           textKey("Rds", fields_.Rds),       textKey("Unas", fields_.Usat),
+        integerKey("rds", fields_.rds),    textKey("Iccm", fields_.continuity), textKey("Uthres", fields_.Uth),
+    };
+    for (int i = 0; i < 5; ++i) keys.push_back(textKey("U2" + std::to_string(i + 1), fields_.secondaries[i].U));
+    for (int i = 0; i < 5; ++i) keys.push_back(textKey("I2" + std::to_string(i + 1), fields_.secondaries[i].I));
+    for (int i = 0; i < 5; ++i) keys.push_back(textKey("Ud" + std::to_string(i + 1), fields_.secondaries[i].Ud));
+    keys.push_back(textKey("d11", fields_.d1));
+    for (int i = 0; i < 5; ++i) keys.push_back(textKey("d2" + std::to_string(i + 1), fields_.secondaries[i].d));
+    keys.push_back(integerKey("yes_d", fields_.useDiameters));
+    keys.push_back(resultKey("w1", fields_.N1));
+    for (int i = 0; i < 5; ++i) keys.push_back(resultKey("w2" + std::to_string(i + 1), fields_.out[i].turns));
+    keys.push_back(resultKey("n1", fields_.strands1));
+    for (int i = 0; i < 5; ++i) keys.push_back(resultKey("n2" + std::to_string(i + 1), fields_.out[i].strands));
+    for (auto [key, member] : {std::pair{"Uclamp", &clamp_.Uclamp}, std::pair{"Ures", &clamp_.Ures},
+                               std::pair{"Ceq", &clamp_.Ceq}, std::pair{"Ls", &clamp_.Ls}, std::pair{"TL1", &clamp_.TL1},
+                               std::pair{"TLs", &clamp_.TLs}})
+        keys.push_back(textKey(key, *member));
+    return keys;
+}
+
+void CKorvaneDlg::setUpHints() {
+    setHint(kCore,
+            "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.\n"
+            "Нет необходимости самостоятельно приписывать к названию сердечника префикс его формы.  Префикс формы "
+            "сердечника дописываются программой автоматически.");
+    setHint(kShapeOther, "При выборе формы сердечника \"Другая\" данные взять из документации производителя.");
+    setHint(kAddByDimensions,
+            "Ввод размеров используется для сердечников простой геометрической формы, таких, как кольцо или "
+            "Ш-образных.\n Хотя я сделал расчет данных сердечника по геометрическим размерам, результаты такого "
+            "расчета получаются не точными, так как данные от производителей несколько отличаются от прямого "
+            "расчета по геометрическим размерам.");
+    setHint(kAddByData,
+            "Ввод данных применяется при сложной геометрической форме, когда невозможен расчет данных по "
+            "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
+            "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
+            "произведению площади сечения сердечника на длину средней магнитной линии.");
+    setHint(kCurrentDensity,
+            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
+            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
+            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
+            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
+    setHint(kRds, "В это поле следует ввести сопротивление открытого канала Rds(on).");
+    setHint(kUsat,
+            "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
+            "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.");
+    setHint(kSwitchSat, "Этот переключатель используется для биполярных или IGBT транзисторов.");
+    setHint(kSwitchRds, "Этот переключатель используется для полевых транзисторов.");
+    setHint(kSecondaryUd,
+            "В эти поля вводится прямое падение напряжения на диодах, которое можно узнать из даташита.\n"
+            "Если диоды нагружены не на номинальный ток, то по графику в даташите можно оценить падение для "
+            "заданного тока.");
+    setHint(kReflected,
+            "Сюда вводится желаемое отраженное напряжение на первичной обмотке.\nОтраженное напряжение - это "
+            "напряжение, которое \"отражается\" из вторичной обмотки на обратном ходе, когда идет передача энергии в "
+            "нагрузку.\nОтраженное напряжение вычисляется по выходному напряжению через коэфициент трансформации, "
+            "как для обычного трансформатора.");
+    setHint(kSwitchVoltage,
+            "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации "
+            "(даташита).");
+    setHint(kContinuity,
+            "Неразрывность тока означает, что при передаче энергии на обратном ходе передается не вся энергия, "
+            "запасенная в сердечнике.\nВ индуктивности остается некоторая часть тока, и при открытии ключа в нем "
+            "сразу начинает течь этот, оставшийся не израсходованным, ток.\n0% соответствует разрывному току.\n"
+            "Величина неразрывности показывает, какая часть тока остается неизрасходованной.");
+    setHint(kUseDiameters,
+            "Для использования желаемого диаметра провода поставьте здесь галочку.\nПредлагаю сначала дать "
+            "программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.");
+    setHint(kGapOrAl,
+            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
+            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
+            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
+            "прокладок.");
+    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
+    setHint(kSave, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+    // Result areas whose texts each calculation replaces.
+    setHint(kBpeak, "Амплитуда переменной составляющей индукции");
+    setHint(kInductance, "Индуктивность первичной обмотки, не более");
+    setHint(kPrimaryTurns, "Минимальное число витков первичной обмотки");
+    setHint(kPrimaryWire, kSkinHint);
+    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, kCurrentHint);
+    for (int i = 0; i < 5; ++i) {
+        setHint(kWire2 + i, kSkinHint);
+        setHint(kJ2 + i, kCurrentHint);
+        setHint(kUout + i, "Выходное напряжение");
+        setHint(kUrev + i, "Обратное напряжение на выходном диоде");
+        setHint(kRipple + i,
+                "Действующий ток в выходном конденсаторе.\nКонденсаторы следует выбирать по документации, исходя из "
+                "допустимой величины пульсации тока (Ripple current).");
+    }
+}
+
+void CKorvaneDlg::showSwitchFields() {
+    const bool rds = checked(kSwitchRds) != 0;
+    enable(kRds, rds);
+    enable(kUsat, !rds);
+}
+
+void CKorvaneDlg::showRequiredLabel() {
+    const bool al = checked(kAlMode) != 0;
+    setText(kRequiredLabel, al ? "Требуемая величина AL, не более" : "Требуемый немагнитный зазор, не менее");
+    setText(kRequiredUnit, al ? "" : "мм");
+}
+
+void CKorvaneDlg::showRestoredStates() {
+    enable(kReflected, fields_.autoUr == 0);
+    showSwitchFields();
+    showRequiredLabel();
+}
+
+bool CKorvaneDlg::loadMaterial() { return material_.load(dataFolder() + "Ferrites_Materials/", materialName_); }
+
+void CKorvaneDlg::fillCoreList() {
+    clearItems(kCore);
+    for (const std::string& name : suite::coresOfShape(catalogue_, static_cast<suite::CoreShape>(shape_)))
+        addItem(kCore, name);
+}
+
+void CKorvaneDlg::selectRememberedCore() {
+    shape_ = static_cast<int>(suite::shapeOfCoreName(coreName_));
+    checkRadio(kShapeE + shape_);
+    fillCoreList();
+    const int found = findItemPrefix(kCore, coreName_);
+    if (found >= 0) rememberedCore_ = found;
+    if (rememberedCore_ >= itemCount(kCore)) rememberedCore_ = itemCount(kCore) - 1;
+    setSelection(kCore, rememberedCore_);
+    coreSelected();
+}
+
+void CKorvaneDlg::loadCoresAndSelect() {
+    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Ferrite);
+    if (!message.empty()) showMessage(message);
+    selectRememberedCore();
+}
+
+void CKorvaneDlg::disableCoreFields() {
+    for (int id : kDimensionFields) enable(id, false);
+    for (int id : kDataFields) enable(id, false);
+}
+
+void CKorvaneDlg::Calculate() {
+    UpdateData(true);
+    const FlybackOutcome outcome = calculateFlyback(fields_, core_, material_, wires());
+    if (outcome.AL > 0) lastAL_ = outcome.AL;
+    UpdateData(false);
+    setHint(kPrimaryWire, fields_.skinHint.empty() ? kSkinHint : fields_.skinHint);
+    setHint(kWire2, fields_.skinHint.empty() ? kSkinHint : fields_.skinHint);
+    if (!fields_.turnsHint.empty()) setHint(kPrimaryTurns, fields_.turnsHint);
+    if (!fields_.inductanceHint.empty()) setHint(kInductance, fields_.inductanceHint);
+    if (!fields_.fluxHint.empty()) setHint(kBpeak, fields_.fluxHint);
+    for (int p = 0; p < 3; ++p)
+        if (!fields_.currentHints[p].empty()) setHint(kInputCurrent + p, fields_.currentHints[p]);
+    for (int i = 0; i < 5; ++i)
+        if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
+    for (const std::string& message : outcome.messages) showMessage(message);
+    if (suite::session().writeFiles) writeInputs(programFolder() + traits().settingsFile);
+}
+
+void CKorvaneDlg::coreSelected() {
+    if (adding()) return;
+    UpdateData(true);
+    const int index = selection(kCore);
+    if (index < 0) return;
+    rememberedCore_ = index;
+    coreName_ = itemText(kCore, index);
+    ae_ = catalogue_.value(coreName_, "Ae");
+    an_ = catalogue_.value(coreName_, "An");
+    le_ = catalogue_.value(coreName_, "le");
+    mu_ = catalogue_.value(coreName_, "mu");
+    std::string k1 = catalogue_.value(coreName_, "k1"), k2 = catalogue_.value(coreName_, "k2");
+    core_.Ae = suite::parseNumber(ae_);
+    core_.An = suite::parseNumber(an_);
+    core_.le = suite::parseNumber(le_);
+    core_.mu = suite::parseInteger(mu_);
+    core_.k1 = suite::parseNumber(k1);
+    core_.k2 = suite::parseNumber(k2);
+    ve_ = suite::formatFixed(core_.le * core_.Ae / 1000, 3);
+    UpdateData(false);
+    Calculate();
+}
+
+void CKorvaneDlg::coreTyped() {
+    if (adding()) return;
+    setSelection(kCore, rememberedCore_);
+    UpdateData(true);
+}
+
+void CKorvaneDlg::materialSelected() {
+    if (adding()) return;
+    UpdateData(true);
+    materialName_ = itemText(kMaterial, selection(kMaterial));
+    loadMaterial();
+    Calculate();
+}
+
+void CKorvaneDlg::shapeChosen() {
+    UpdateData(true);
+    fillCoreList();
+    if (rememberedCore_ >= itemCount(kCore)) rememberedCore_ = itemCount(kCore) - 1;
+    setSelection(kCore, rememberedCore_);
+    if (!adding()) {
+        coreSelected();
+    }
+    invalidate();
+}
+
+void CKorvaneDlg::supplyChosen(bool ac) {
+    const bool wasAc = fields_.ac != 0;
+    UpdateData(true);
+    if (ac && !wasAc) {
+        fields_.Umin = "207", fields_.Unom = "230", fields_.Umax = "253";
+    } else if (!ac && wasAc) {
+        for (std::string* field : {&fields_.Umin, &fields_.Unom, &fields_.Umax})
+            *field = suite::formatFixed(suite::parseNumber(*field) * 1.35, 0);
+    }
+    UpdateData(false);
+}
+
+void CKorvaneDlg::gapModeChosen() {
+    const int before = fields_.alMode;
+    UpdateData(true);
+    if (fields_.alMode == before) return;
+    showRequiredLabel();
+    if (fields_.alMode) {
+        fields_.gapOrAl = fields_.AL;
+    } else if (lastAL_ > 0 && core_.Ae > 0 && core_.le > 0 && core_.mu > 0 && material_.mu > 0) {
+        fields_.gapOrAl = suite::formatFixed(gapForInductanceFactor(lastAL_, core_, material_) + 0.005, 2);
+    }
+    UpdateData(false);
+    Calculate();
+}
+
+void CKorvaneDlg::emptyCoreFields() {
+    for (std::string* f : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_, &dimI_, &ae_, &an_, &le_, &ve_, &mu_})
+        f->clear();
+}
+
+void CKorvaneDlg::addByDimensionsClicked() {
+    UpdateData(true);
+    if (addByDimensions_ && shape_ == static_cast<int>(suite::CoreShape::Other)) {
+        // Other shapes have no formulas: their data come from the maker's documents.
+        addByDimensions_ = 0;
+        UpdateData(false);
+        return;
+    }
+    if (!addByDimensions_) {
+        leaveAddModes();
+        return;
+    }
+    addByData_ = 0;
+    disableCoreFields();
+    for (int id : {kMu, kDimA, kDimB, kDimC, kDimD, kDimH, kDimh}) enable(id, true);
+    enable(kDimI, shape_ == static_cast<int>(suite::CoreShape::EI));
+    emptyCoreFields();
+    setSelection(kCore, -1);
+    coreName_.clear();
+    UpdateData(false);
+    invalidate();
+}
+
+void CKorvaneDlg::addByDataClicked() {
+    UpdateData(true);
+    if (!addByData_) {
+        leaveAddModes();
+        return;
+    }
+    addByDimensions_ = 0;
+    disableCoreFields();
+    for (int id : {kAe, kAn, kLe, kMu}) enable(id, true);
+    emptyCoreFields();
+    setSelection(kCore, -1);
+    coreName_.clear();
+    UpdateData(false);
+    invalidate();
+}
+
+void CKorvaneDlg::leaveAddModes() {
+    addByDimensions_ = addByData_ = 0;
+    disableCoreFields();
+    UpdateData(false);
+    setSelection(kCore, rememberedCore_);
+    coreSelected();
+    invalidate();
+}
+
+void CKorvaneDlg::addCore() {
+    if (!adding()) return;
+    UpdateData(true);
+    if (coreName_.empty()) return showMessage("Вы забыли перед добавлением ввести название сердечника.");
+    if (mu_.empty()) return showMessage("Вы забыли перед добавлением ввести магнитную проницаемость.");
+    const suite::CoreShape shape = static_cast<suite::CoreShape>(shape_);
+    const std::string name = suite::withShapePrefix(coreName_, shape);
+    if (addByDimensions_) {
+        const bool needI = shape == suite::CoreShape::EI;
+        for (const std::string* d : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_})
+            if (d->empty()) return showMessage("Вы забыли перед добавлением ввести все размеры.");
+        if (needI && dimI_.empty()) return showMessage("Вы забыли перед добавлением ввести все размеры.");
+        const suite::CoreDimensions d{suite::parseNumber(dimA_), suite::parseNumber(dimB_), suite::parseNumber(dimC_),
+                                      suite::parseNumber(dimD_), suite::parseNumber(dimH_), suite::parseNumber(dimh_),
+                                      suite::parseNumber(dimI_)};
+        const suite::FerriteCoreData data = suite::coreDataFromDimensions(shape, d);
+        ae_ = suite::formatFixed(data.Ae, 2);
+        an_ = suite::formatFixed(data.An, 2);
+        le_ = suite::formatFixed(data.le, 1);
+    } else if (ae_.empty() || an_.empty() || le_.empty()) {
+        return showMessage("Вы забыли перед добавлением ввести все данные.");
+    }
+    if (!catalogue_.append(suite::ferriteRecord(name, ae_, an_, le_, mu_))) {
+        return showMessage(suite::cannotWriteMessage(dataFolder() + "Bases_Cores/" +
+                                                     suite::CoreCatalogue::userFile(suite::CatalogueFamily::Ferrite)));
+    }
+    addByDimensions_ = addByData_ = 0;
+    for (std::string* d : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_, &dimI_}) d->clear();
+    disableCoreFields();
+    coreName_ = name;
+    UpdateData(false);
+    fillCoreList();
+    // The new name is looked for after the first entry, wrapping round to it.
+    int found = -1;
+    for (int k = 1; k <= itemCount(kCore) && found < 0; ++k) {
+        const int index = k % itemCount(kCore);
+        if (suite::startsWithIgnoringCase(itemText(kCore, index), name)) found = index;
+    }
+    if (found >= 0) rememberedCore_ = found;
+    setSelection(kCore, rememberedCore_);
+    loadMaterial();
+    coreSelected();
+    invalidate();
+}
+
+void CKorvaneDlg::continuityTyped() {
+    if (suite::parseDecimal(text(kContinuity)) > 70) setText(kContinuity, "70");
+}
+
+void CKorvaneDlg::frequencyTyped() {
+    if (material_.frequencies.empty()) return;
+    const double highest = material_.frequencies.back();
+    std::string typed = text(kFrequency);
+    if (suite::parseNumber(typed) > highest) setText(kFrequency, suite::formatFixed(highest, 0));
+}
+
+void CKorvaneDlg::save() {
+    Calculate();
+    UpdateData(true);
+    std::string name = coreName_ + ", " + materialName_ + ", ";
+    for (char& c : name)
+        if (c == '/') c = 'x';
+    name += fields_.gapOrAl + "мм, " + fields_.F + "кГц, " + fields_.Umin + "В, (" + fields_.Ur + "В)";
+    for (const SecondaryInputs& s : fields_.secondaries)
+        if (!s.U.empty()) name += ", " + s.U + "Вx" + s.I + "А";
+    saveInputs(name + ".sav");
+}
+
+void CKorvaneDlg::refreshAfterLoad() {
+    if (materialName_.empty()) materialName_ = kFallbackMaterial;
+    UpdateData(false);
+    if (selectMaterialEntry() < 0 && itemCount(kMaterial) > 0) {
+        materialName_ = itemText(kMaterial, 0);
+        selectMaterialEntry();
+    }
+    loadMaterial();
+    enable(kReflected, fields_.autoUr == 0);
+    showSwitchFields();
+    showRequiredLabel();
+    selectRememberedCore();
+    invalidate();
+    setFocus(dlg::IDOK);
+}
+
+void CKorvaneDlg::OnPaint(dlg::Painter& painter) {
+    suite::drawCorePicture(painter, kPictureArea, static_cast<suite::CoreShape>(shape_), addByDimensions_ != 0);
+}
+
+void CKorvaneDlg::showClamper() {
+    UpdateData(true);
+    const suite::ClampCallerValues caller{fields_.UrOut, fields_.L, fields_.LUnit, fields_.Ipk, fields_.F};
+    suite::CClamperDlg clamper(caller, clamp_, suite::clamper::kResourceKorvane);
+    clamper.DoModal();
+    clamp_ = clamper.values();
+}
+
+void CKorvaneDlg::showHelp() {
+    suite::HelpOptions options;
+    options.height = 274;
+    suite::CHelpDlg help(options);
+    help.DoModal();
+}
+
+void CKorvaneDlg::showAbout() {
+    suite::CAboutDlg about(*suite::aboutTextOf("Korvane"), dialogTemplate().icon);
+    about.DoModal();
+}

@@ -1,0 +1,156 @@
+// Korvane's flyback design against numbers worked out independently by
+// tests/korvane/reference_flyback.py (same fixture; a ferrite whose loss table is an exact
+// power law, so every table lookup has a closed form there).
+#include "korvane_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixture_data.h"
+
+using namespace korvane;
+
+namespace {
+
+const FerriteCore kE25{52, 87, 57.5, 1800, 0, 0};
+
+struct Fixture {
+    suite::FerriteMaterial material;
+    suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    Fixture() {
+        material.name = "Power law";
+        material.loadText(testing_support::kPowerLawFerrite);
+    }
+};
+
+struct Secondary {
+    const char *turns, *wire, *Uout, *Urev, *Ic, *J, *hint;
+};
+
+struct Case {
+    const char* name;
+    void (*set)(FlybackFields&);
+    FerriteCore core;
+    // AL, µe, required, Bpk, Blim, core loss, fill, L, unit, N1, wire, J1, Ur', spike, Ipk, Rsense, C
+    std::array<const char*, 17> main;
+    std::array<const char*, 3> D, k, Iavg, currentHints;
+    std::array<Secondary, 2> secondaries;
+    std::array<const char*, 4> hints;  // skin depth, minimum turns, inductance limit, AC flux
+    const char* Usat;
+    bool adjusted;
+};
+
+const Case kCases[] = {
+    {"defaults: E 25/13/7, gap 0,25 mm, 200…350 V DC, 12 V 2 A and 14 V 0,02 A",
+     [](FlybackFields&) {}, kE25,
+     {"263", "231.5", "0.22", "0.238", "(не более 0.261 T)", "0.471", "0.091", "884.979", "мкГн", "58",
+      "витков, провод 0.3 x 1", "3.977", "123.7", "126.3", "0.811", "0.815", "63"},
+     {"0.361", "0.247", "0.205"}, {"0.00", "0.00", "0.00"}, {"0.146", "0.100", "0.083"},
+     {"Действующий ток 0.281 A", "Действующий ток 0.233 A", "Действующий ток 0.212 A"},
+     {{{"6", "0.4 x 5", "12.00 В", "48 В", "2.084 А", "4.598", "Действующий ток 2.889 A"},
+       {"7", "0.1 x 1", "14.13 В", "56 В", "0.021 А", "3.678", "Действующий ток 0.029 A"}}},
+     {"Диаметр провода по скин-эффекту 0.417 мм", "Минимальное число витков первичной обмотки 57",
+      "Индуктивность первичной обмотки должна быть не более 1.003мГн",
+      "Амплитуда переменной составляющей индукции 0.119 T"},
+     "1.216", false},
+    {"AL mode: 300 nH is above the required 298 and is lowered", [](FlybackFields& f) { f.alMode = 1, f.gapOrAl = "300"; },
+     kE25,
+     {"298", "262.2", "298", "0.253", "(не более 0.261 T)", "0.553", "0.091", "1.002", "мГн", "58",
+      "витков, провод 0.3 x 1", "3.854", "123.7", "126.3", "0.762", "0.923", "63"},
+     {"0.384", "0.263", "0.218"}, {"0.10", "0.00", "0.00"}, {"0.146", "0.100", "0.083"},
+     {"Действующий ток 0.272 A", "Действующий ток 0.226 A", "Действующий ток 0.205 A"},
+     {{{"6", "0.4 x 5", "12.00 В", "48 В", "2.155 А", "4.679", "Действующий ток 2.940 A"},
+       {"7", "0.1 x 1", "14.13 В", "56 В", "0.022 А", "3.743", "Действующий ток 0.029 A"}}},
+     {"Диаметр провода по скин-эффекту 0.417 мм", "Минимальное число витков первичной обмотки 57",
+      "Индуктивность первичной обмотки должна быть не более 1.003мГн",
+      "Амплитуда переменной составляющей индукции 0.126 T"},
+     "1.144", true},
+    {"continuity 30 % with a 0,5 mm gap", [](FlybackFields& f) { f.continuity = "30", f.gapOrAl = "0,5"; }, kE25,
+     {"152", "133.8", "0.14", "0.187", "(не более 0.304 T)", "0.115", "0.187", "1.709", "мГн", "106",
+      "витков, провод 0.3 x 1", "3.527", "123.3", "126.7", "0.605", "0.861", "63"},
+     {"0.383", "0.298", "0.261"}, {"26.32", "14.04", "8.86"}, {"0.146", "0.100", "0.083"},
+     {"Действующий ток 0.249 A", "Действующий ток 0.200 A", "Действующий ток 0.181 A"},
+     {{{"11", "0.5 x 4", "12.00 В", "48 В", "1.793 А", "3.516", "Действующий ток 2.686 A"},
+       {"13", "0.1 x 1", "14.33 В", "57 В", "0.018 А", "3.420", "Действующий ток 0.027 A"}}},
+     {"Диаметр провода по скин-эффекту 0.417 мм", "Минимальное число витков первичной обмотки 66",
+      "Индуктивность первичной обмотки должна быть не более 1.863мГн",
+      "Амплитуда переменной составляющей индукции 0.069 T"},
+     "1.146", false},
+    {"mains supply 207…253 V and a bipolar switch of 2 V",
+     [](FlybackFields& f) {
+         f.ac = 1, f.Umin = "207", f.Unom = "230", f.Umax = "253", f.rds = 0, f.Usat = "2";
+     },
+     kE25,
+     {"263", "231.5", "0.23", "0.238", "(не более 0.261 T)", "0.471", "0.106", "1.181", "мГн", "67",
+      "витков, провод 0.3 x 1", "3.132", "122.5", "135.9", "0.702", "0.942", "32"},
+     {"0.299", "0.267", "0.243"}, {"0.00", "0.00", "0.00"}, {"0.105", "0.094", "0.085"},
+     {"Действующий ток 0.221 A", "Действующий ток 0.209 A", "Действующий ток 0.200 A"},
+     {{{"7", "0.4 x 5", "12.00 В", "48 В", "1.899 А", "4.389", "Действующий ток 2.758 A"},
+       {"9", "0.1 x 1", "15.66 В", "62 В", "0.019 А", "3.511", "Действующий ток 0.028 A"}}},
+     {"Диаметр провода по скин-эффекту 0.417 мм", "Минимальное число витков первичной обмотки 64",
+      "Индуктивность первичной обмотки должна быть не более 1.263мГн",
+      "Амплитуда переменной составляющей индукции 0.119 T"},
+     "2", false},
+    {"a core with the law AL = 160·g^-0.7: the gap is raised to 0.42 mm", [](FlybackFields&) {},
+     FerriteCore{52, 87, 57.5, 1800, 160, -0.7},
+     {"293", "258.4", "0.42", "0.251", "(не более 0.261 T)", "0.544", "0.091", "987.874", "мкГн", "58",
+      "витков, провод 0.3 x 1", "3.869", "123.7", "126.3", "0.767", "0.910", "63"},
+     {"0.381", "0.261", "0.217"}, {"0.00", "0.00", "0.00"}, {"0.146", "0.100", "0.083"},
+     {"Действующий ток 0.273 A", "Действующий ток 0.226 A", "Действующий ток 0.206 A"},
+     {{{"6", "0.4 x 5", "12.00 В", "48 В", "2.149 А", "4.672", "Действующий ток 2.936 A"},
+       {"7", "0.1 x 1", "14.13 В", "56 В", "0.021 А", "3.738", "Действующий ток 0.029 A"}}},
+     {"Диаметр провода по скин-эффекту 0.417 мм", "Минимальное число витков первичной обмотки 57",
+      "Индуктивность первичной обмотки должна быть не более 1.003мГн",
+      "Амплитуда переменной составляющей индукции 0.126 T"},
+     "1.151", true},
+};
+
+}  // namespace
+
+TEST(KorvaneCalculation, MatchesTheIndependentWorking) {
+    Fixture fx;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FlybackFields f;
+        c.set(f);
+        const FlybackOutcome outcome = calculateFlyback(f, c.core, fx.material, fx.wires);
+        const std::array<std::string*, 17> shown{&f.AL,   &f.mue,    &f.required, &f.Bpk, &f.Blim,  &f.coreLoss,
+                                                  &f.fill, &f.L,      &f.LUnit,    &f.N1,  &f.wire1, &f.J1,
+                                                  &f.UrOut, &f.spike, &f.Ipk,      &f.Rsense, &f.C};
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(*shown[i], c.main[i]) << "result " << i;
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_EQ(f.D[p], c.D[p]) << p;
+            EXPECT_EQ(f.k[p], c.k[p]) << p;
+            EXPECT_EQ(f.Iavg[p], c.Iavg[p]) << p;
+            EXPECT_EQ(f.currentHints[p], c.currentHints[p]) << p;
+        }
+        for (int i = 0; i < 2; ++i) {
+            const Secondary& e = c.secondaries[i];
+            const SecondaryResults& r = f.out[i];
+            EXPECT_EQ(r.turns, e.turns) << i;
+            EXPECT_EQ(r.wire, e.wire) << i;
+            EXPECT_EQ(r.Uout, e.Uout) << i;
+            EXPECT_EQ(r.Urev, e.Urev) << i;
+            EXPECT_EQ(r.Ic, e.Ic) << i;
+            EXPECT_EQ(r.J, e.J) << i;
+            EXPECT_EQ(r.currentHint, e.hint) << i;
+        }
+        for (int i = 2; i < 5; ++i) EXPECT_EQ(f.out[i].turns, "") << "winding " << i + 1 << " is not in use";
+        EXPECT_EQ(f.skinHint, c.hints[0]);
+        EXPECT_EQ(f.turnsHint, c.hints[1]);
+        EXPECT_EQ(f.inductanceHint, c.hints[2]);
+        EXPECT_EQ(f.fluxHint, c.hints[3]);
+        EXPECT_EQ(f.Usat, c.Usat);
+        const std::vector<std::string> expected =
+            c.adjusted ? std::vector<std::string>{f.alMode ? "Заданная величина индуктивности сердечника велика.\n"
+                                                             "Величина индуктивности сердечника установлена равной "
+                                                             "максимальному требуемому значению."
+                                                           : "Заданная величина зазора не достаточна.\n"
+                                                             "Величина зазора установлена равной минимальному "
+                                                             "требуемому значению."}
+                       : std::vector<std::string>{};
+        EXPECT_EQ(outcome.messages, expected);
+        if (c.adjusted) {
+            EXPECT_EQ(f.gapOrAl, c.main[2]);  // the field holds the new value
+        }
+    }
+}
