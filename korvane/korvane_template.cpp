@@ -49,7 +49,8 @@ DialogTemplate build() {
     c.push_back({kSupplyDc, ControlKind::Radio, "DC", {104, 30, 34, 10}, GroupStart});
     c.push_back({kSupplyAc, ControlKind::Radio, "AC", {143, 30, 34, 10}});
     inputRow(c, 42, "Частота преобразования, кГц", kFrequency);
-    inputRow(c, 56, "Отраженное напряжение, не более, В", kReflected);
+    label(c, 12, 58, 134, "Отраженное напряжение, не более, В");
+    edit(c, kReflected, 182, 56, 38);
     c.push_back({kAuto, ControlKind::Check, "Авто", {148, 58, 32, 10}});
     inputRow(c, 70, "Макс. допуст. напряжение на ключе, В", kSwitchVoltage);
     // In the group's order Uнас. is 0 and Rds(on) 1, as the settings key `rds` counts them.
@@ -63,15 +64,16 @@ DialogTemplate build() {
     inputRow(c, 167, "Диаметр провода первичной обмотки", kPrimaryDiameter);
     c.push_back({kUseDiameters, ControlKind::Check, "Использовать диаметры проводов", {12, 182, 200, 10}});
     c.push_back({kGapMode, ControlKind::Radio, "Величина немагнитного зазора, мм", {12, 196, 166, 10}, GroupStart});
-    c.push_back({kAlMode, ControlKind::Radio, "Индуктивность сердечника (AL), нГн/виток^2", {12, 208, 166, 10}});
-    edit(c, kGapOrAl, 182, 201, 38);
+    c.push_back({kAlMode, ControlKind::Radio, "Индуктивность сердечника (AL), нГн/виток^2", {12, 209, 210, 10}});
+    edit(c, kGapOrAl, 182, 194, 38);
 
     // Results.
     c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {232, 4, 268, 222}});
     resultRow(c, 15, "Требуемый немагнитный зазор, не менее", kRequired, "мм", kRequiredUnit, kRequiredLabel);
     resultRow(c, 27, "Индуктивность сердечника (AL), нГн/виток^2", kAlResult);
     resultRow(c, 39, "Эффективная проницаемость с зазором", kMuEffective);
-    resultRow(c, 51, "Амплитуда индукции", kBpeak, "", kBlimit);
+    resultRow(c, 51, "Амплитуда индукции", kBpeak);
+    label(c, 322, 52, 82, "", kBlimit);
     resultRow(c, 63, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
     resultRow(c, 75, "Коэффициент заполнения окна", kFill);
     resultRow(c, 87, "Индуктивность первичной обмотки", kInductance, "", kInductanceUnit);
