@@ -154,3 +154,62 @@ TEST(KorvaneCalculation, MatchesTheIndependentWorking) {
         }
     }
 }
+
+TEST(KorvaneCalculation, FillFactorAboveTheLimit) {
+    // A current density of 1 A/mm² needs five times the copper: 0.552 of the window
+    // (the same independent working, J = 1).
+    Fixture fx;
+    FlybackFields f;
+    f.J = "1";
+    const FlybackOutcome outcome = calculateFlyback(f, kE25, fx.material, fx.wires);
+    EXPECT_EQ(f.fill, "0.552");
+    EXPECT_EQ(outcome.messages,
+              std::vector<std::string>{"Коэффициент заполнения окна больше 0,3.\nПросчитайте размещаемость обмотки или "
+                                       "выберите сердечник большего размера."});
+}
+
+TEST(KorvaneCalculation, DesiredDiametersAreMadeStandard) {
+    Fixture fx;
+    FlybackFields f;
+    f.d1 = "0,31";
+    f.secondaries[1].d = "0.2";
+    const FlybackOutcome outcome = calculateFlyback(f, kE25, fx.material, fx.wires);
+    EXPECT_EQ(f.d1, "0.4");
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0], "Указанный желаемый диаметр 0.31 мм заменен на ближайший стандартный диаметр 0.4 мм");
+}
+
+TEST(KorvaneCalculation, RefusesWhatWouldLeaveResultsUndefined) {
+    Fixture fx;
+    const struct {
+        void (*set)(FlybackFields&);
+        const char* message;
+    } cases[] = {
+        {[](FlybackFields& f) { f.F = "0"; },
+         "Расчеты прерваны.\nЗначение \"Частота преобразования, кГц\" должно быть больше нуля."},
+        {[](FlybackFields& f) { f.J = "-5"; }, "Расчеты прерваны.\nЗначение \"Плотность тока, А/мм2\" должно быть больше нуля."},
+        {[](FlybackFields& f) { f.secondaries[0].U = ""; },
+         "Расчеты прерваны.\nЗадайте напряжение и ток первой вторичной обмотки."},
+        {[](FlybackFields& f) { f.secondaries[2].U = "5"; },
+         "Расчеты прерваны.\nУ вторичной обмотки 3 задано напряжение, но не задан ток."},
+        {[](FlybackFields& f) { f.continuity = "100"; },
+         "Расчеты прерваны.\nЗначение \"Неразрывность тока, %\" должно быть от 0 до 70."},
+    };
+    for (const auto& c : cases) {
+        FlybackFields f;
+        f.N1 = "stale";
+        c.set(f);
+        EXPECT_EQ(calculateFlyback(f, kE25, fx.material, fx.wires).messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(f.N1, "");
+    }
+    FlybackFields f;
+    EXPECT_EQ(calculateFlyback(f, FerriteCore{0, 87, 57.5, 1800, 0, 0}, fx.material, fx.wires).messages,
+              std::vector<std::string>{"Расчеты прерваны.\nУ выбранного сердечника нет данных Ae, An, le или mu."});
+    // A material without loss data at the frequency cannot give the allowed flux density.
+    suite::FerriteMaterial empty;
+    empty.name = "Пустой";
+    empty.Bmax = 0.3, empty.Bmmax = 0.35, empty.mu = 2000;
+    const auto messages = calculateFlyback(f, kE25, empty, fx.wires).messages;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Расчеты прерваны.\nДанные материала \"Пустой\"", 0), 0u) << messages[0];
+}

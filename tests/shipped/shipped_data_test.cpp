@@ -9,6 +9,9 @@
 #include "core/text_file.h"
 #include "core/wire_table.h"
 #include "halvorn_calculation.h"
+#include "korvane_calculation.h"
+#include "magnetics/ferrite_cores.h"
+#include "magnetics/ferrite_material.h"
 #include "magnetics/core_catalogue.h"
 #include "magnetics/powder_material.h"
 
@@ -107,4 +110,27 @@ TEST(ShippedData, HalvornDesignsWithTheShippedDefaults) {
     EXPECT_GE(std::stoi(fields.N), 10);
     EXPECT_LE(std::stoi(fields.N), 20);
     EXPECT_FALSE(fields.rise.empty());
+}
+
+TEST(ShippedData, KorvaneDesignsWithTheShippedDefaults) {
+    WireTable wires = WireTable::fromText(readUtf16File(kData + "Wire.txt").text);
+    FerriteMaterial material;
+    ASSERT_TRUE(material.load(kData + "Ferrites_Materials/", "N87 Epcos"));
+    CoreCatalogue catalogue;
+    catalogue.setText(readUtf16File(kData + "Bases_Cores/FerritesCores.txt").text);
+    auto number = [&](const char* key) {
+        std::string v = catalogue.value("E 25/13/7", key);
+        return parseNumber(v);
+    };
+    const korvane::FerriteCore core{number("Ae"), number("An"), number("le"),
+                                    parseInteger(catalogue.value("E 25/13/7", "mu")), number("k1"), number("k2")};
+    korvane::FlybackFields fields;
+    const auto outcome = korvane::calculateFlyback(fields, core, material, wires);
+    EXPECT_TRUE(outcome.messages.empty()) << (outcome.messages.empty() ? "" : outcome.messages[0]);
+    EXPECT_GE(std::stoi(fields.N1), 30);
+    EXPECT_LE(std::stoi(fields.N1), 90);
+    EXPECT_FALSE(fields.coreLoss.empty());
+    // Every shape lists something, and every listed core has its data.
+    for (CoreShape shape : {CoreShape::E, CoreShape::ER, CoreShape::ETD, CoreShape::Other})
+        EXPECT_FALSE(coresOfShape(catalogue, shape).empty()) << static_cast<int>(shape);
 }
