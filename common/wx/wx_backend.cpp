@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -969,6 +970,11 @@ public:
 }  // namespace
 
 int runWithWx(int argc, char** argv, const std::function<int()>& body) {
+#ifdef __WXGTK__
+    // The dialogs draw nothing with OpenGL; without it GTK starts a good deal faster,
+    // above all on displays without hardware acceleration. A user's own setting wins.
+    setenv("GDK_GL", "disable", 0);
+#endif
     wxApp::SetInstance(new SuiteApp);
     int wxArgc = argc;
     if (!wxEntryStart(wxArgc, argv)) {
