@@ -138,5 +138,10 @@ def design(Umin=200, Unom=290, Umax=350, ac=False, F=100, Ur=124, auto=False, Us
 if __name__ == '__main__':
     for name, kw in dict(default={}, al=dict(al_mode=True, g=300), kc=dict(kc=0.3, g=0.5),
                          sat=dict(rds=False, Usat=2, ac=True, Umin=207, Unom=230, Umax=253),
-                         power=dict(g=0.25, core=dict(Ae=52, An=87, le=57.5, mu=1800, k1=160, k2=-0.7))).items():
+                         power=dict(g=0.25, core=dict(Ae=52, An=87, le=57.5, mu=1800, k1=160, k2=-0.7)),
+                         fill=dict(J=1), auto=dict(auto=True),
+                         diameters=dict(use=True, d1=0.5, sec=((12, 2, 0.8, 0.8), (14, 0.02, 0.8, 0.2))),
+                         one=dict(sec=((5, 4, 0.5, 0.5),)),
+                         five=dict(sec=((12, 2, 0.8, 0.5), (14, 0.02, 0.8, 0.2), (5, 1, 0.5, 0.5), (24, 0.5, 1, 0.3),
+                                        (3.3, 1.5, 0.4, 0.5)))).items():
         print(name, design(**kw))
