@@ -2,8 +2,6 @@
 
 #include "core/numbers.h"
 #include "core/text_file.h"
-#include "dialogs/about_dialog.h"
-#include "dialogs/help_dialog.h"
 #include "halvorn_template.h"
 
 using namespace halvorn;
@@ -11,6 +9,7 @@ using namespace halvorn;
 namespace {
 suite::ProgramTraits halvornTraits() {
     suite::ProgramTraits t;
+    t.program = "Halvorn";
     t.settingsFile = "Halvorn.ini";
     t.materials = suite::MaterialFamily::Powder;
     t.fallbackMaterial = "125u Kool Mu Magnetics";
@@ -96,8 +95,6 @@ CHalvornDlg::CHalvornDlg() : ProgramDialog(mainTemplate(), "CHalvornDlg", halvor
     onEditChange(kCore, [this] { coreTyped(); });
     onSelChange(kMaterial, [this] { materialSelected(); });
     onEditChange(kRingCount, [this] { ringCountTyped(); });
-    onMenu(kMenuHelp, [this] { showHelp(); });
-    onMenu(kMenuAbout, [this] { showAbout(); });
 }
 
 suite::KeyTable CHalvornDlg::keyTable() {
@@ -304,12 +301,4 @@ void CHalvornDlg::refreshAfterLoad() {
     setFocus(dlg::IDOK);
 }
 
-void CHalvornDlg::showHelp() {
-    suite::CHelpDlg help;
-    help.DoModal();
-}
 
-void CHalvornDlg::showAbout() {
-    suite::CAboutDlg about(*suite::aboutTextOf("Halvorn"), dialogTemplate().icon);
-    about.DoModal();
-}

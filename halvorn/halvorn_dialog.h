@@ -37,8 +37,6 @@ private:
     void coreTyped();
     void save();
     std::string proposedSaveName() const;
-    void showHelp();
-    void showAbout();
 
     halvorn::ChokeFields fields_;
     // The selected core's fields as texts, and as numbers for the calculation.

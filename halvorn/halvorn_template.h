@@ -2,6 +2,7 @@
 // Halvorn's main window: control numbers and the dialog template.
 
 #include "dialog/dialog_template.h"
+#include "frame/menu_commands.h"
 
 namespace halvorn {
 
@@ -65,8 +66,8 @@ enum Control : int {
 };
 
 // Menu commands.
-constexpr int kMenuHelp = 57670;
-constexpr int kMenuAbout = 57664;
+using suite::kMenuAbout;
+using suite::kMenuHelp;
 
 const dlg::DialogTemplate& mainTemplate();
 

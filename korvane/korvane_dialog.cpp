@@ -3,9 +3,7 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "core/text_fold.h"
-#include "dialogs/about_dialog.h"
 #include "dialogs/core_picture.h"
-#include "dialogs/help_dialog.h"
 #include "frame/session.h"
 #include "korvane_template.h"
 
@@ -17,7 +15,9 @@ const char* const kFallbackMaterial = "N87 Epcos";
 
 suite::ProgramTraits korvaneTraits() {
     suite::ProgramTraits t;
+    t.program = "Korvane";
     t.settingsFile = "Korvane.ini";
+    t.help.height = 274;
     t.materials = suite::MaterialFamily::Ferrite;
     t.fallbackMaterial = kFallbackMaterial;
     t.materialCombo = kMaterial;
@@ -115,8 +115,6 @@ CKorvaneDlg::CKorvaneDlg() : ProgramDialog(mainTemplate(), "CKorvaneDlg", korvan
     onEditChange(kContinuity, [this] { continuityTyped(); });
     onEditChange(kFrequency, [this] { frequencyTyped(); });
     onMenu(kMenuClamp, [this] { showClamper(); });
-    onMenu(kMenuHelp, [this] { showHelp(); });
-    onMenu(kMenuAbout, [this] { showAbout(); });
 }
 
 suite::KeyTable CKorvaneDlg::keyTable() {
@@ -509,14 +507,4 @@ void CKorvaneDlg::showClamper() {
     clamp_ = clamper.values();
 }
 
-void CKorvaneDlg::showHelp() {
-    suite::HelpOptions options;
-    options.height = 274;
-    suite::CHelpDlg help(options);
-    help.DoModal();
-}
 
-void CKorvaneDlg::showAbout() {
-    suite::CAboutDlg about(*suite::aboutTextOf("Korvane"), dialogTemplate().icon);
-    about.DoModal();
-}

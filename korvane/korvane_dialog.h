@@ -50,8 +50,6 @@ private:
     void frequencyTyped();
     void save();
     void showClamper();
-    void showHelp();
-    void showAbout();
 
     korvane::FlybackFields fields_;
     korvane::FerriteCore core_;

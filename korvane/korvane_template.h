@@ -2,6 +2,7 @@
 // Korvane's main window: control numbers and the dialog template.
 
 #include "dialog/dialog_template.h"
+#include "frame/menu_commands.h"
 
 namespace korvane {
 
@@ -48,8 +49,8 @@ enum Control : int {
 
 // Menu commands.
 constexpr int kMenuClamp = 8;
-constexpr int kMenuHelp = 57670;
-constexpr int kMenuAbout = 57664;
+using suite::kMenuAbout;
+using suite::kMenuHelp;
 
 // Where the core picture is drawn, in dialog units.
 constexpr dlg::Rect kPictureArea{510, 51, 100, 72};

@@ -1,13 +1,25 @@
 #include "frame/program_dialog.h"
 
 #include "core/text_file.h"
+#include "dialogs/about_dialog.h"
 #include "frame/folders.h"
 #include "frame/session.h"
 
 namespace suite {
 
 ProgramDialog::ProgramDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits)
-    : Dialog(tmpl, std::move(className)), traits_(std::move(traits)) {}
+    : Dialog(tmpl, std::move(className)), traits_(std::move(traits)) {
+    onMenu(kMenuHelp, [this] {
+        CHelpDlg help(traits_.help);
+        help.DoModal();
+    });
+    onMenu(kMenuAbout, [this] {
+        if (const AboutText* text = aboutTextOf(traits_.program)) {
+            CAboutDlg about(*text, dialogTemplate().icon);
+            about.DoModal();
+        }
+    });
+}
 
 bool ProgramDialog::OnInitDialog() {
     setUpHints();

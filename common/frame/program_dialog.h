@@ -9,12 +9,15 @@
 #include "core/wire_table.h"
 #include "dialog/dialog.h"
 #include "dialogs/file_chooser.h"
+#include "dialogs/help_dialog.h"
+#include "frame/menu_commands.h"
 
 namespace suite {
 
 enum class MaterialFamily { None, Powder, Ferrite };
 
 struct ProgramTraits {
+    std::string program;                 // "Halvorn": the About texts and the icon's program
     std::string settingsFile;            // "Halvorn.ini", read from the current folder
     std::string savedExtension = ".sav";
     MaterialFamily materials = MaterialFamily::None;
@@ -22,6 +25,7 @@ struct ProgramTraits {
     int materialCombo = dlg::NO_ID;
     int materialList = dlg::NO_ID;       // the hidden sorted list box of material files
     FileChooserOptions chooser;
+    HelpOptions help;
 };
 
 class ProgramDialog : public dlg::Dialog {
