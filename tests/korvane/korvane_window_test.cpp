@@ -145,3 +145,14 @@ TEST(KorvaneWindow, ClampValuesAreKeptWithTheInputs) {
     EXPECT_NE(run.output.find("\"1020\":{\"kind\":\"edit\",\"text\":\"884.979\""), std::string::npos);
     EXPECT_NE(suite.ini().find("Uclamp\t= 90\r\n"), std::string::npos) << suite.ini();
 }
+
+TEST(KorvaneWindow, HelpAndAbout) {
+    KorvaneSuite suite;
+    suite.root.writeUtf16("Korvane/ReadMe.txt", "Справка Korvane");
+    KorvaneRun run = runKorvane(suite, "menu 57670\ndump\nclick 1\nmenu 57664\ndump\nend");
+    EXPECT_NE(run.output.find("\"dialog\":\"CHelpDlg\""), std::string::npos);
+    EXPECT_NE(run.output.find("Справка Korvane"), std::string::npos);
+    for (const char* text : {"Korvane - Программа расчета трансформатора обратноходового преобразователя", "Версия 8.1",
+                             "22.07.2015"})
+        EXPECT_NE(run.output.find(text), std::string::npos) << text;
+}
