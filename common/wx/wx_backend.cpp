@@ -419,8 +419,8 @@ void DialogPanel::createControl(const ControlTemplate& c, bool radioGroupStart) 
         break;
 
     case ControlKind::Icon: {
-        const IconSpec spec = dialog_->dialogTemplate().icon;
-        window = new wxStaticBitmap(this, wxID_ANY, programIconBitmap(spec, 32), r.GetPosition(),
+        const IconSpec icon = dialog_->dialogTemplate().icon;
+        window = new wxStaticBitmap(this, wxID_ANY, programIconBitmap(icon, 32), r.GetPosition(),
                                     wxSize(32, 32));
         break;
     }

@@ -20,7 +20,7 @@ wxColour shade(Color c, double factor) {
     return wxColour(f(c.r), f(c.g), f(c.b));
 }
 
-void drawIcon(wxGraphicsContext& gc, const IconSpec& spec, int size) {
+void drawIcon(wxGraphicsContext& gc, const IconSpec& icon, int size) {
     const double s = size;
     const double c = s / 2.0;
     const double outer = s * 0.48, inner = s * 0.30;
@@ -34,8 +34,8 @@ void drawIcon(wxGraphicsContext& gc, const IconSpec& spec, int size) {
     wxGraphicsPath ring = gc.CreatePath();
     ring.AddCircle(c, c, outer - thin / 2);
     ring.AddCircle(c, c, inner);
-    gc.SetBrush(wxBrush(shade(spec.color, 1.0)));
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(shade(spec.color, 0.6)).Width(thin)));
+    gc.SetBrush(wxBrush(shade(icon.color, 1.0)));
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(shade(icon.color, 0.6)).Width(thin)));
     gc.DrawPath(ring, wxODDEVEN_RULE);
 
     // The winding: copper turns across the ring, over its lower half.
@@ -57,7 +57,7 @@ void drawIcon(wxGraphicsContext& gc, const IconSpec& spec, int size) {
     const double em = s * 0.6;
     font.SetPixelSize(wxSize(0, static_cast<int>(std::lround(em))));
     gc.SetFont(font, wxColour(15, 15, 15));
-    const wxString letter(wxUniChar(static_cast<unsigned char>(spec.letter)));
+    const wxString letter(wxUniChar(static_cast<unsigned char>(icon.letter)));
     double w = 0, h = 0, descent = 0, leading = 0;
     gc.GetTextExtent(letter, &w, &h, &descent, &leading);
     // Capitals fill about 0.7 of the ascent, which also holds the accent room above them.
@@ -68,23 +68,23 @@ void drawIcon(wxGraphicsContext& gc, const IconSpec& spec, int size) {
 
 }  // namespace
 
-wxBitmap programIconBitmap(const IconSpec& spec, int size) {
+wxBitmap programIconBitmap(const IconSpec& icon, int size) {
     wxImage image(size, size);
     image.InitAlpha();
     std::fill_n(image.GetAlpha(), size * size, static_cast<unsigned char>(0));
     {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
-        if (gc) drawIcon(*gc, spec, size);
+        if (gc) drawIcon(*gc, icon, size);
     }  // the context writes its pixels back into the image here
     return wxBitmap(image);
 }
 
-wxIconBundle programIcons(const IconSpec& spec) {
+wxIconBundle programIcons(const IconSpec& icon) {
     wxIconBundle bundle;
     for (int size : {16, 32, 48}) {
-        wxIcon icon;
-        icon.CopyFromBitmap(programIconBitmap(spec, size));
-        bundle.AddIcon(icon);
+        wxIcon image;
+        image.CopyFromBitmap(programIconBitmap(icon, size));
+        bundle.AddIcon(image);
     }
     return bundle;
 }

@@ -9,8 +9,8 @@
 namespace dlg {
 
 // The icon drawn at size x size pixels, with a transparent background.
-wxBitmap programIconBitmap(const IconSpec& spec, int size);
+wxBitmap programIconBitmap(const IconSpec& icon, int size);
 // The icon at 16, 32 and 48 pixels, for a window's title bar and task bar.
-wxIconBundle programIcons(const IconSpec& spec);
+wxIconBundle programIcons(const IconSpec& icon);
 
 }  // namespace dlg

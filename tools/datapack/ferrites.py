@@ -59,7 +59,7 @@ CHECKS = {
     "3C94": [(25, 200, 50, "Ferroxcube 3C94 data sheet"),
              (100, 100, 50, "Ferroxcube 3C94 data sheet"),
              (100, 200, 350, "Ferroxcube 3C94 data sheet")],
-    # Ferroxcube 3F3 specification at 100 °C, quoted in MKF tests/TestCoreLosses.cpp.
+    # Ferroxcube 3F3 data sheet figure at 100 °C, quoted in MKF tests/TestCoreLosses.cpp.
     "3F3": [(100, 100, 80, "Ferroxcube 3F3 data sheet"),
             (400, 50, 150, "Ferroxcube 3F3 data sheet")],
 }
