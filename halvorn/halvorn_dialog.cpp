@@ -267,9 +267,7 @@ void CHalvornDlg::ringCountTyped() {
 }
 
 std::string CHalvornDlg::proposedSaveName() const {
-    std::string name = coreName_ + ", " + materialName_ + ", ";
-    for (char& c : name)
-        if (c == '/') c = 'x';
+    std::string name = coreAndMaterialForFileName();
     if (fields_.useMinCurrent)
         name += fields_.F + "kHz, " + fields_.Uon + "V, " + fields_.Uoff + "V, " + fields_.Irated + "А, " + fields_.Imin + "А";
     else

@@ -470,9 +470,7 @@ void CKorvaneDlg::frequencyTyped() {
 void CKorvaneDlg::save() {
     Calculate();
     UpdateData(true);
-    std::string name = coreName_ + ", " + materialName_ + ", ";
-    for (char& c : name)
-        if (c == '/') c = 'x';
+    std::string name = coreAndMaterialForFileName();
     name += fields_.gapOrAl + "мм, " + fields_.F + "кГц, " + fields_.Umin + "В, (" + fields_.Ur + "В)";
     for (const SecondaryInputs& s : fields_.secondaries)
         if (!s.U.empty()) name += ", " + s.U + "Вx" + s.I + "А";

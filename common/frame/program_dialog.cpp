@@ -112,6 +112,13 @@ bool ProgramDialog::writeInputs(const std::string& path) {
     return false;
 }
 
+std::string ProgramDialog::coreAndMaterialForFileName() const {
+    std::string name = coreName_ + ", " + materialName_ + ", ";
+    for (char& c : name)
+        if (c == '/') c = 'x';
+    return name;
+}
+
 void ProgramDialog::saveInputs(const std::string& proposedName) {
     std::string name;
     if (chooseFileToSave(traits_.chooser, proposedName, name)) {
