@@ -138,11 +138,14 @@ bool Dialog::userDoubleClick(int id) {
     return true;
 }
 
-void Dialog::userTimer() {
+void Dialog::userTimer(int timerId) {
+    if (timers_.count(timerId) && !ended_) OnTimer(timerId);
+}
+
+void Dialog::userTimers() {
     std::vector<int> pending;
-    for (auto& [timerId, interval] : timers_) pending.push_back(timerId);
-    for (int timerId : pending)
-        if (timers_.count(timerId)) OnTimer(timerId);
+    for (const auto& entry : timers_) pending.push_back(entry.first);
+    for (int timerId : pending) userTimer(timerId);
 }
 
 bool Dialog::hasMenuCommand(int command) const {

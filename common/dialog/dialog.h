@@ -51,7 +51,8 @@ public:
     bool userSpin(int id, int delta);                // +1 up, -1 down
     bool userMenu(int command);
     bool userDoubleClick(int id);
-    void userTimer();                                // fires every pending timer
+    void userTimer(int timerId);                     // one timer's tick (only while it is set)
+    void userTimers();                               // every pending timer once
     void userActivated() { OnActivate(); }
     void paint(Painter& painter) { OnPaint(painter); }
 

@@ -199,7 +199,7 @@ bool HeadlessBackend::perform(const ScriptAction& a) {
         done = d.userDoubleClick(id);
     } else if (a.verb == "timer") {
         if (!need(0)) return false;
-        d.userTimer();
+        d.userTimers();
     } else if (a.verb == "answer") {
         if (!need(1)) return false;
         const std::string& v = a.args[0];

@@ -653,10 +653,10 @@ void DialogPanel::invalidate() { Refresh(); }
 void DialogPanel::setTimer(int timerId, int milliseconds) {
     auto& timer = timers_[timerId];
     if (!timer) {
-        timer = std::make_unique<CallbackTimer>([this] {
+        timer = std::make_unique<CallbackTimer>([this, timerId] {
             flushTyping();
             if (!live()) return;
-            dialog_->userTimer();
+            dialog_->userTimer(timerId);
             afterUser();
         });
     }
