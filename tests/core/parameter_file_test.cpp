@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "support/temp_folder.h"
 
@@ -94,7 +96,11 @@ TEST(ParameterFile, LongFilesAreReadWhole) {
 }
 
 TEST(ParameterFile, AFailedWriteKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "folder permissions work differently on Windows";
+#else
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+#endif
     TempFolder dir;
     Inputs in;
     const std::string path = (dir.path() / "keep.sav").string();
