@@ -480,11 +480,7 @@ void CKorvaneDlg::save() {
 void CKorvaneDlg::refreshAfterLoad() {
     if (materialName_.empty()) materialName_ = kFallbackMaterial;
     UpdateData(false);
-    if (selectMaterialEntry() < 0 && itemCount(kMaterial) > 0) {
-        materialName_ = itemText(kMaterial, 0);
-        selectMaterialEntry();
-    }
-    loadMaterial();
+    selectAndLoadMaterial();
     enable(kReflected, fields_.autoUr == 0);
     showSwitchFields();
     showRequiredLabel();

@@ -13,13 +13,14 @@ namespace fs = std::filesystem;
 
 namespace suite {
 
-namespace {
-fs::path toPath(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+fs::path pathFromUtf8(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
-std::string fromPath(const fs::path& p) {
+std::string utf8FromPath(const fs::path& p) {
     std::u8string s = p.u8string();
     return std::string(s.begin(), s.end());
 }
+
+namespace {
 
 bool matches(std::string_view name, std::string_view pattern) {
     // Glob match of '*' and '?', ignoring case as the Windows listing does.
@@ -45,7 +46,7 @@ bool matches(std::string_view name, std::string_view pattern) {
 
 ReadStatus readFileBytes(const std::string& path, std::string& bytes) {
     std::error_code ec;
-    fs::path p = toPath(path);
+    fs::path p = pathFromUtf8(path);
     if (!fs::is_regular_file(p, ec)) return ReadStatus::CannotOpen;
     std::ifstream in(p, std::ios::binary);
     if (!in) return ReadStatus::CannotOpen;
@@ -71,7 +72,7 @@ TextRead readUtf16File(const std::string& path) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {
-    const fs::path target = toPath(path);
+    const fs::path target = pathFromUtf8(path);
     const fs::path folder = target.parent_path();
     fs::path temp = folder / (target.filename().u8string() + u8".tmp");
     {
@@ -96,7 +97,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 bool appendToFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(toPath(path), std::ios::binary | std::ios::app);
+    std::ofstream out(pathFromUtf8(path), std::ios::binary | std::ios::app);
     if (!out) return false;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
@@ -114,12 +115,12 @@ std::string tooLargeMessage(const std::string& path) {
 std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern) {
     std::vector<std::string> names;
     std::error_code ec;
-    fs::directory_iterator it(toPath(folder.empty() ? "." : folder), ec);
+    fs::directory_iterator it(pathFromUtf8(folder.empty() ? "." : folder), ec);
     if (ec) return names;
     for (const fs::directory_entry& entry : it) {
         std::error_code e2;
         if (!entry.is_regular_file(e2)) continue;
-        std::string name = fromPath(entry.path().filename());
+        std::string name = utf8FromPath(entry.path().filename());
         if (matches(name, pattern)) names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
@@ -128,7 +129,7 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
-    return fs::is_regular_file(toPath(path), ec);
+    return fs::is_regular_file(pathFromUtf8(path), ec);
 }
 
 }  // namespace suite

@@ -2,6 +2,7 @@
 // Reading and writing the suite's files: UTF-16LE texts read whole, written atomically.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct TextRead {
     std::string text;  // UTF-8, up to the first NUL, without a leading byte-order mark
     bool ok() const { return status == ReadStatus::Ok; }
 };
+
+// File names are UTF-8 in the suite; these turn them into paths and back on every platform.
+std::filesystem::path pathFromUtf8(const std::string& utf8);
+std::string utf8FromPath(const std::filesystem::path& path);
 
 // Reads a whole file as UTF-16 little-endian text (any byte-order mark at its start
 // is dropped; a file in another encoding yields whatever those bytes mean as UTF-16).

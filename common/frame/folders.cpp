@@ -1,5 +1,7 @@
 #include "frame/folders.h"
 
+#include "core/text_file.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,10 +10,6 @@ namespace fs = std::filesystem;
 namespace suite {
 
 namespace {
-std::string utf8(const fs::path& p) {
-    std::u8string s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
 bool isSeparator(char c) { return c == '/' || c == pathSeparator(); }
 }  // namespace
 
@@ -19,7 +17,7 @@ char pathSeparator() { return static_cast<char>(fs::path::preferred_separator); 
 
 std::string currentFolder() {
     std::error_code ec;
-    std::string folder = utf8(fs::current_path(ec));
+    std::string folder = utf8FromPath(fs::current_path(ec));
     if (ec) return {};
     if (folder.empty() || !isSeparator(folder.back())) folder += pathSeparator();
     return folder;

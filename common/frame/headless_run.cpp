@@ -16,10 +16,8 @@ namespace suite {
 namespace {
 std::string absolute(const std::string& path) {
     std::error_code ec;
-    fs::path p = fs::absolute(fs::path(std::u8string(path.begin(), path.end())), ec);
-    if (ec) return path;
-    std::u8string s = p.u8string();
-    return std::string(s.begin(), s.end());
+    fs::path p = fs::absolute(pathFromUtf8(path), ec);
+    return ec ? path : utf8FromPath(p);
 }
 }  // namespace
 
@@ -70,7 +68,7 @@ int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostrea
     session().writeFiles = o.mode == HeadlessOptions::Mode::Script;
     if (!o.programFolder.empty()) {
         std::error_code ec;
-        fs::current_path(fs::path(std::u8string(o.programFolder.begin(), o.programFolder.end())), ec);
+        fs::current_path(pathFromUtf8(o.programFolder), ec);
         if (ec) {
             err << "cannot enter the program folder " << o.programFolder << "\n";
             return 64;

@@ -44,11 +44,7 @@ bool ProgramDialog::OnInitDialog() {
 
     if (traits_.materials != MaterialFamily::None) {
         if (!listMaterials()) return true;
-        if (selectMaterialEntry() < 0 && itemCount(traits_.materialCombo) > 0) {
-            materialName_ = itemText(traits_.materialCombo, 0);
-            selectMaterialEntry();
-        }
-        loadMaterial();
+        selectAndLoadMaterial();
     }
     loadCoresAndSelect();
     UpdateData(false);
@@ -98,6 +94,14 @@ int ProgramDialog::selectMaterialEntry() {
     setSelection(traits_.materialCombo, index);
     if (index >= 0) materialName_ = itemText(traits_.materialCombo, index);
     return index;
+}
+
+void ProgramDialog::selectAndLoadMaterial() {
+    if (selectMaterialEntry() < 0 && itemCount(traits_.materialCombo) > 0) {
+        materialName_ = itemText(traits_.materialCombo, 0);
+        selectMaterialEntry();
+    }
+    loadMaterial();
 }
 
 void ProgramDialog::OnCancel() {

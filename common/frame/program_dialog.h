@@ -63,6 +63,9 @@ protected:
     // Selects the material entry that begins with materialName_ (ignoring case); the name
     // then becomes that entry's whole text. Returns the index, -1 when none.
     int selectMaterialEntry();
+    // The start-up rule: the entry that begins with materialName_, or else the first entry
+    // (whose name the material then takes); then its file is loaded.
+    void selectAndLoadMaterial();
     // The start of every proposed file name: "core, material, " with each "/" of the core
     // name (as in "E 36/18/11") turned into "x".
     std::string coreAndMaterialForFileName() const;
