@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <climits>
@@ -12,6 +13,37 @@ namespace suite {
 namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The power of ten of the first significant digit of a decimal number's text ("123" is 2,
+// "0.00012" is -4, "5e-3" is -3), saturated far beyond any double, so that a number out of
+// the double range can be told too large from too small. The text has at least one digit.
+long long decimalMagnitude(std::string_view number) {
+    constexpr long long kFar = 1000000;
+    size_t i = 0;
+    while (i < number.size() && isDigit(number[i])) ++i;
+    const long long position = static_cast<long long>(i) - 1;  // power of ten of the first digit
+    long long magnitude = LLONG_MIN;
+    for (size_t k = 0; k < i; ++k)
+        if (number[k] != '0') {
+            magnitude = position - static_cast<long long>(k);
+            break;
+        }
+    if (i < number.size() && number[i] == '.') {
+        ++i;
+        for (long long digit = -1; i < number.size() && isDigit(number[i]); ++i, --digit)
+            if (magnitude == LLONG_MIN && number[i] != '0') magnitude = std::max(digit, -kFar);
+    }
+    if (magnitude == LLONG_MIN) return -kFar;  // all zeros
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+        long long exponent = 0;
+        for (; i < number.size() && isDigit(number[i]); ++i) exponent = std::min(exponent * 10 + (number[i] - '0'), kFar);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
+}
 }  // namespace
 
 double parseDecimal(std::string_view s) {
@@ -39,14 +71,8 @@ double parseDecimal(std::string_view s) {
     double value = 0.0;
     auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, value, std::chars_format::general);
     (void)end;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large gives the largest double; too small is zero.
-        bool huge = false;
-        size_t e = s.find_first_of("eE", start);
-        if (e != std::string_view::npos && e < i) huge = s[e + 1] != '-';
-        else huge = true;
-        value = huge ? DBL_MAX : 0.0;
-    }
+    if (ec == std::errc::result_out_of_range) value = decimalMagnitude(s.substr(start, i - start)) >= 0 ? DBL_MAX : 0.0;
+    if (value == 0.0) return 0.0;  // "-0" is plain zero
     return negative ? -value : value;
 }
 
@@ -103,8 +129,15 @@ std::string formatFixed(double value, int decimals) {
         }
         if (k < 0) kept.insert(kept.begin(), '1');
     }
-    if (std::signbit(value)) kept.insert(kept.begin(), '-');
+    // A value that rounds to zero shows no sign: "-0.000" is never a result.
+    const bool allZero = kept.find_first_not_of("0.") == std::string::npos;
+    if (std::signbit(value) && !allZero) kept.insert(kept.begin(), '-');
     return kept;
+}
+
+std::optional<long long> countFromDouble(double value) {
+    if (!(value >= 0) || !(value <= static_cast<double>(kMaxCount))) return std::nullopt;  // also NaN
+    return static_cast<long long>(value);
 }
 
 std::string formatInt(long long value) { return std::to_string(value); }

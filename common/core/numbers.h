@@ -2,6 +2,7 @@
 // Numbers typed into fields and numbers shown as results. Fields hold texts; numbers are
 // parsed at the start of every calculation and never fail to parse.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,8 @@ namespace suite {
 // The leading decimal number of a text, whatever the regional settings: white space
 // skipped, optional sign, digits with one optional point, optional exponent. A text
 // without a leading number gives 0 ("12 V" is 12, "1e3" is 1000, "abc" is 0). The result
-// is always finite: a number too large for a double gives the largest double.
+// is the nearest double: a number too large for a double gives the largest double, one too
+// small gives 0, and a negative zero is plain 0.
 double parseDecimal(std::string_view text);
 
 // A field's number: every "," of the field's text becomes "." in place (the field then
@@ -21,8 +23,17 @@ double parseNumber(std::string& field);
 // beyond the int range are clamped to it.
 int parseInteger(std::string_view text);
 
+// The largest count a calculation works with (turns, strands, wire passes, layers): far
+// beyond any wound part, far below where a double stops holding whole numbers exactly.
+constexpr long long kMaxCount = 1000000000;
+
+// A whole or fractional count held in a double, truncated, when it is finite and lies in
+// [0, kMaxCount]; nullopt otherwise. Every double that becomes an integer goes through here.
+std::optional<long long> countFromDouble(double value);
+
 // printf-style "%.Nf", except that an exact half always rounds away from zero
-// (310.5 with N = 0 is "311"), on every platform. Non-finite values give "".
+// (310.5 with N = 0 is "311"), on every platform. Non-finite values give ""; a value that
+// rounds to zero never shows a minus sign.
 std::string formatFixed(double value, int decimals);
 
 // "%i"

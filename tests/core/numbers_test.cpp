@@ -17,8 +17,34 @@ TEST(ParseDecimal, TakesTheLeadingNumberAndNeverFails) {
         {"+.5", 0.5},      {"5.", 5},         {"1e", 1},         {"1e+", 1},       {"2E-3", 0.002},
         {"0.47", 0.47},    {"1.2.3", 1.2},    {"inf", 0},        {"nan", 0},       {"0x10", 0},
         {".", 0},          {"-", 0},          {"\t\n 7", 7},     {"1e999", DBL_MAX}, {"1e-999", 0},
+        {"-1e-999", 0},    {"-0", 0},         {"-0.000", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseDecimal(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_FALSE(std::signbit(parseDecimal(c.text)) && c.value == 0) << '"' << c.text << "\" is a negative zero";
+    }
+}
+
+TEST(ParseDecimal, NumbersBeyondTheDoubleRangeGoToTheNearestEnd) {
+    // Long texts without an exponent: hundreds of zeros before or after the first digit.
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + zeros + "1", 0},          {"1" + zeros, DBL_MAX},          {"-1" + zeros, -DBL_MAX},
+        {"0." + zeros + "1e500", 1e99},   {zeros + "1e-500", 0},           {"0.000" + zeros + "5e+9999", DBL_MAX},
+        {"1" + zeros + "e-390", 1e10},    {"0." + std::string(300, '0') + "1", 1e-301}, {"0." + std::string(330, '0') + "1", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(parseDecimal(c.text), c.value) << c.text.substr(0, 20) << "…";
+}
+
+TEST(CountFromDouble, OnlyFiniteCountsInRange) {
+    EXPECT_EQ(countFromDouble(0), 0);
+    EXPECT_EQ(countFromDouble(12.9), 12);
+    EXPECT_EQ(countFromDouble(1e9), 1000000000);
+    for (double bad : {-1.0, -0.5, 1e9 + 1, 1e19, 1e300, std::nan(""), 1.0 / 0.0, -1.0 / 0.0})
+        EXPECT_FALSE(countFromDouble(bad).has_value()) << bad;
 }
 
 TEST(ParseNumber, TurnsCommasIntoPointsInTheField) {
@@ -50,6 +76,8 @@ TEST(FormatFixed, RoundsExactHalvesAwayFromZero) {
         {0.125, 2, "0.13"},   {0.375, 2, "0.38"},    {2.675, 2, "2.67"},  // 2.675 is 2.67499999... in binary
         {1.0005, 3, "1.000"}, {999.9, 3, "999.900"}, {9.9996, 3, "10.000"}, {0, 3, "0.000"},
         {21.9374, 1, "21.9"}, {1e-7, 3, "0.000"},    {123456789.0, 0, "123456789"}, {0.05, 1, "0.1"},
+        {-1e-7, 3, "0.000"},  {-0.0, 3, "0.000"},    {-0.4, 0, "0"},      {-0.0005, 3, "-0.001"},
+        {-0.00049, 3, "0.000"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value << " %." << c.decimals;
 }

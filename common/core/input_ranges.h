@@ -1,0 +1,40 @@
+#pragma once
+// The range of values a real design can have, per physical quantity, in the units the
+// calculations use. Beyond "positive", an input outside its range is refused with a message
+// naming the field and the range: the ranges are wide enough never to refuse a real part,
+// and narrow enough that no calculation meets a number that overflows its counts or loops.
+
+#include <string>
+
+namespace suite {
+
+enum class Quantity {
+    FrequencyKHz,          // switching frequency, kHz
+    Voltage,               // V
+    Current,               // A
+    CurrentDensity,        // A/mm²
+    InductanceMicrohenry,  // µH
+    CoreSize,              // core dimensions, mm
+    CoreLength,            // magnetic path length, mm
+    CoreArea,              // cross-section or window area, mm²
+    Gap,                   // air gap, mm
+    InductanceFactor,      // AL, nH per turn²
+    Permeability,          // relative
+    Resistance,            // Ohm
+    Percent,               // %
+    WireDiameter,          // mm
+};
+
+struct InputRange {
+    double low = 0, high = 0;
+};
+
+InputRange inputRange(Quantity quantity);
+
+// "" when `value` lies in the quantity's range (ends included); otherwise the refusal
+// "Расчеты прерваны.\nЗначение \"field\" должно быть от low до high."
+std::string rangeRefusal(const std::string& field, double value, Quantity quantity);
+// The same for fields where 0 means "none" (a diode drop, an unused output): 0 passes too.
+std::string rangeRefusalOrZero(const std::string& field, double value, Quantity quantity);
+
+}  // namespace suite
