@@ -97,6 +97,9 @@ public:
     int run();
 
     wxTopLevelWindow* top() const { return top_; }
+    // The main window shows before anything is shown over it: a message box of the first
+    // calculation appears over the window it speaks of, never on an empty desktop.
+    void showFrameEarly();
     // Brings the widgets up to the dialog's state. Changes are collected and mirrored
     // once, after the handler that made them: a list filled item by item is set once.
     void flush();
@@ -826,13 +829,21 @@ void DialogPanel::finish() {
     }
 }
 
+void DialogPanel::showFrameEarly() {
+    if (!isFrame_ || top_->IsShown()) return;
+    flush();
+    top_->Centre();
+    top_->Show();
+    top_->Update();
+}
+
 int DialogPanel::run() {
     dialog_->attachPeer(this);
     dialog_->initialise();
     flush();
     if (!dialog_->ended()) {
         if (isFrame_) {
-            top_->Centre();
+            if (!top_->IsShown()) top_->Centre();
             top_->Show();
             applyFocus();
             wxWindowDisabler others(top_);
@@ -945,6 +956,7 @@ int WxBackend::messageBox(Dialog* owner, const std::string& text, const std::str
                           MessageButtons buttons) {
     impl_->prepare();
     impl_->flushOpen();
+    if (!impl_->open.empty()) impl_->open.back()->showFrameEarly();
     const bool okCancel = buttons == MessageButtons::OkCancel;
     long style = wxICON_EXCLAMATION | wxCENTRE | (okCancel ? (wxOK | wxCANCEL) : wxOK);
     wxMessageDialog box(impl_->parentFor(owner), wxText(text), wxText(caption), style);

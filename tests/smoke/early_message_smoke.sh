@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# A message of the first calculation (here: a settings file whose inductance is empty)
+# must appear over the program's main window, never on an empty desktop.
+set -u
+program=$1 suite=$2
+tmp=$(mktemp -d)
+cleanup() { [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+cp -r "$suite" "$tmp/suite"
+cd "$tmp/suite/$program"
+printf 'L\t= \r\n' | iconv -f UTF-8 -t UTF-16LE > "$program.ini"
+
+display=:$((500 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+"./$program" & pid=$!
+# The visible windows of the program by name, once the message box is among them.
+names=
+for _ in $(seq 200); do
+    names=$(for w in $(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null); do xdotool getwindowname "$w"; done)
+    grep -qx 'Внимание!' <<<"$names" && break
+    sleep 0.025
+done
+grep -qx 'Внимание!' <<<"$names" || { echo "FAIL: no start-up message appeared"; exit 1; }
+grep -q "^$program - " <<<"$names" || { echo "FAIL: the start-up message shows before the main window"; exit 1; }
+echo "the start-up message of $program shows over its main window"
