@@ -78,9 +78,12 @@ int HeadlessBackend::runModal(Dialog& dialog) {
         dialog.userActivated();
         if (outermost && afterStart_ && !dialog.ended()) afterStart_(dialog);
     }
+    const bool started = !dialog.ended();
+    bool ranOut = false;
     while (!dialog.ended() && !stopping_) {
         ScriptAction action;
         if (!nextAction(action)) {
+            ranOut = true;
             if (outermost && endWithoutShutDown_) break;
             // A script that runs out cancels the dialogs still open.
             dialog.userClick(IDCANCEL);
@@ -89,6 +92,9 @@ int HeadlessBackend::runModal(Dialog& dialog) {
         }
         perform(action);
     }
+    // A script that ran out or closed the program shows what its shut-down showed (a settings
+    // file that could not be written, say) in one last state object; `end` skips the shut-down.
+    if (outermost && started && !stopping_ && !(ranOut && endWithoutShutDown_)) printState(dialog);
     stack_.pop_back();
     dialog.attachPeer(nullptr);
     if (!dialog.ended()) dialog.EndDialog(IDCANCEL);
@@ -130,8 +136,14 @@ bool HeadlessBackend::perform(const ScriptAction& a) {
             return false;
         }
         id = suite::parseInteger(a.args[0]);
-        if (!d.hasControl(id) && !(a.verb == "click" && (id == IDOK || id == IDCANCEL))) {
+        if (!d.hasControl(id)) {
+            if (a.verb == "click" && (id == IDOK || id == IDCANCEL)) return true;  // Enter and Esc
             fail(a, "no control " + a.args[0] + " in " + d.className());
+            return false;
+        }
+        // A person cannot reach a control the window greys out or hides; neither can a script.
+        if (!d.control(id).enabled || !d.control(id).visible) {
+            fail(a, "control " + a.args[0] + " is " + (d.control(id).visible ? "disabled" : "hidden"));
             return false;
         }
         return true;

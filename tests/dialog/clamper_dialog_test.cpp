@@ -297,7 +297,7 @@ TEST(ClamperDialog, RefusalsNameTheFieldAndShowNoNumbers) {
         {"type 1005 \"\"\nclick 1", mustBePositive("Амплитуда тока")},
         {"type 1007 abc\nclick 1", mustBePositive("Индуктивность рассеяния (Ls)")},
         {"type 1009 0\nclick 1", mustBePositive("Остаток напряжения после выброса")},
-        {"type 1004 0\ntype 1008 0\nradio 1003",
+        {"radio 1003\ntype 1004 0\ntype 1008 0\nclick 1",
          "Расчеты прерваны.\nСумма значений \"Емкость конденсатора\" и \"Эквивалентная емкость\" должна быть "
          "больше нуля."},
         {"type 1022 0\nclick 1025", mustBePositive("Период колебаний по L1")},

@@ -2,6 +2,7 @@
 // timers, message boxes answered from the queue, nested modal dialogs and how a script ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "dialog/dialog.h"
@@ -24,6 +25,7 @@ DialogTemplate testTemplate() {
         {21, ControlKind::Edit, "", r},               {22, ControlKind::Check, "check", r},
         {IDOK, ControlKind::Button, "OK", r, DefaultButton},
         {30, ControlKind::Button, "nested", r},       {31, ControlKind::Button, "ask", r},
+        {32, ControlKind::Button, "grey", r},
     };
     return t;
 }
@@ -40,6 +42,10 @@ public:
         });
         onClick(31, [this] { answer = messageBox("Sure?", MessageButtons::OkCancel); });
         onEditChange(21, [this] { ++edits; });
+        onClick(32, [this] {
+            enable(21, false);
+            show(22, false);
+        });
     }
     int first = 1, second = -1, ticks = 0, edits = 0, answer = 0, nestedResult = -1, cancels = 0;
     std::string field = "start";
@@ -56,6 +62,8 @@ protected:
     }
     void OnCancel() override {
         ++cancels;
+        UpdateData(true);
+        if (field == "bye") messageBox("Не удалось записать файл");  // as a failed settings write does
         EndDialog(IDCANCEL);
     }
 
@@ -129,4 +137,42 @@ TEST(DialogLayer, DumpPrintsTheStateOfTheDialogOnTop) {
     EXPECT_NE(line.find("\"20\":{\"kind\":\"combo\",\"text\":\"\",\"items\":[\"Alpha\",\"beta\",\"Бета\",\"гамма\"],"
                         "\"selected\":-1"),
               std::string::npos);
+}
+
+TEST(DialogLayer, ScriptsCannotReachDisabledOrHiddenControls) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"click 32\ntype 21 x\nend", "line 2: control 21 is disabled"},
+        {"click 32\ncheck 22 1\nend", "line 2: control 22 is hidden"},
+    };
+    for (const auto& c : cases) {
+        ScriptRun run(c.script);
+        EXPECT_EQ(run.backend.scriptError(), 65) << c.script;
+        EXPECT_EQ(run.backend.errorText(), c.error);
+        EXPECT_EQ(run.dialog.control(21).text, "start");
+        EXPECT_EQ(run.dialog.control(22).checked, 0);
+    }
+}
+
+TEST(DialogLayer, AMessageOfTheShutDownComesInOneLastStateObject) {
+    // Running out of actions and closing the window both shut the program down.
+    for (const char* script : {"type 21 bye\ndump\n", "type 21 bye\ndump\nclick 2\n"}) {
+        ScriptRun run(script);
+        std::istringstream lines(run.out.str());
+        std::string first, last, extra;
+        std::getline(lines, first);
+        std::getline(lines, last);
+        EXPECT_FALSE(std::getline(lines, extra)) << script;
+        EXPECT_EQ(first.find("Не удалось"), std::string::npos) << script;
+        EXPECT_NE(last.find("\"messages\":[{\"caption\":\"Внимание!\",\"text\":\"Не удалось записать файл\""),
+                  std::string::npos)
+            << script << "\n" << last;
+    }
+    // `end` stops without the shut-down, and prints nothing more.
+    ScriptRun ended("type 21 bye\ndump\nend\n");
+    const std::string printed = ended.out.str();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
+    EXPECT_TRUE(ended.backend.allMessages().empty());
 }

@@ -91,6 +91,7 @@ TEST(HalvornWindow, FieldRules) {
     HalvornRun run = runHalvorn(suite,
                                 "type 1014 12\n"
                                 "type 1006 \"0,47\"\n"
+                                "check 1013 1\n"
                                 "type 1016 0\n"
                                 "radio 1001\n"
                                 "click 1\n"
