@@ -281,7 +281,7 @@ void CKorvaneDlg::Calculate() {
     for (int i = 0; i < 5; ++i)
         if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
     for (const std::string& message : outcome.messages) showMessage(message);
-    if (suite::session().writeFiles) writeInputs(programFolder() + traits().settingsFile);
+    writeSettings();
 }
 
 void CKorvaneDlg::coreSelected() {

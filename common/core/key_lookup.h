@@ -19,6 +19,7 @@ class KeyIndex {
 public:
     explicit KeyIndex(std::string_view text);
     std::string value(std::string_view key) const;
+    bool has(std::string_view key) const { return values_.count(std::string(key)) != 0; }
 
 private:
     std::unordered_map<std::string, std::string> values_;

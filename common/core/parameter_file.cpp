@@ -34,6 +34,13 @@ void applyParameterText(const std::string& text, const KeyTable& keys) {
     }
 }
 
+bool holdsInputKeys(const std::string& text, const KeyTable& keys) {
+    const KeyIndex index(text);
+    for (const ParameterKey& k : keys)
+        if (!k.writeOnly && index.has(k.key)) return true;
+    return false;
+}
+
 ReadStatus readParameterFile(const std::string& path, const KeyTable& keys) {
     TextRead file = readUtf16File(path);
     if (file.ok()) applyParameterText(file.text, keys);

@@ -31,6 +31,11 @@ std::string formatParameterFile(const KeyTable& keys);
 // Sets every member from `text`: a missing key gives "" or 0; the old value is never kept.
 void applyParameterText(const std::string& text, const KeyTable& keys);
 
+// True when `text` has the line of at least one key that is read back (result keys do not
+// count). A text without any is not a parameter file of this key table: another program's
+// file, or any other text.
+bool holdsInputKeys(const std::string& text, const KeyTable& keys);
+
 // Reads a parameter file into the members. Nothing changes unless the status is Ok.
 ReadStatus readParameterFile(const std::string& path, const KeyTable& keys);
 

@@ -1,10 +1,18 @@
 #include "core/text_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "core/text_fold.h"
 #include "core/utf.h"
@@ -21,6 +29,14 @@ std::string utf8FromPath(const fs::path& p) {
 }
 
 namespace {
+
+long processId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<long>(getpid());
+#endif
+}
 
 bool matches(std::string_view name, std::string_view pattern) {
     // Glob match of '*' and '?', ignoring case as the Windows listing does.
@@ -41,6 +57,20 @@ bool matches(std::string_view name, std::string_view pattern) {
     }
     while (pi < p.size() && p[pi] == '*') ++pi;
     return pi == p.size();
+}
+
+// "<process>-<random>-<count>": unique among the writes of this process (the count) and
+// among the processes of this machine (the process number and a random start).
+std::u8string uniqueWriteTag() {
+    static const unsigned long long salt = [] {
+        std::random_device device;
+        return (static_cast<unsigned long long>(device()) << 32) ^ device();
+    }();
+    static std::atomic<unsigned long long> count{0};
+    char tag[64];
+    const int length = std::snprintf(tag, sizeof tag, "%lx-%llx-%llu", static_cast<unsigned long>(processId()),
+                                     salt & 0xffffffffffull, ++count);
+    return std::u8string(tag, tag + std::max(length, 0));
 }
 }  // namespace
 
@@ -74,7 +104,13 @@ TextRead readUtf16File(const std::string& path) {
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     const fs::path target = pathFromUtf8(path);
     const fs::path folder = target.parent_path();
-    fs::path temp = folder / (target.filename().u8string() + u8".tmp");
+    fs::path temp;
+    {
+        // A name no other write uses, in the same folder so that the rename stays a rename.
+        std::error_code ec;
+        do temp = folder / (target.filename().u8string() + u8"." + uniqueWriteTag() + u8".tmp");
+        while (fs::exists(fs::symlink_status(temp, ec)));
+    }
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -130,6 +166,13 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 bool fileExists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(pathFromUtf8(path), ec);
+}
+
+bool pathTaken(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(pathFromUtf8(path), ec);
+    if (status.type() == fs::file_type::not_found) return false;
+    return true;  // something is there, or the folder cannot be looked into
 }
 
 }  // namespace suite

@@ -31,7 +31,9 @@ TextRead readUtf16File(const std::string& path);
 ReadStatus readFileBytes(const std::string& path, std::string& bytes);
 
 // Writes bytes to a temporary file in the same folder and renames it over `path`, so
-// that the old file stays whole when anything fails. False when the file cannot be written.
+// that the old file stays whole when anything fails. Every write has a temporary name of
+// its own, so two copies of a program writing one file at once do not trip over each
+// other: the last rename wins, whole. False when the file cannot be written.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
 
 // Appends bytes at the end of a file, creating it when missing.
@@ -47,5 +49,9 @@ std::string tooLargeMessage(const std::string& path);
 std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern);
 
 bool fileExists(const std::string& path);
+
+// True when anything is at `path` (a file, a folder, a device), and also when that cannot
+// be told: a caller that must not replace what is there treats both alike.
+bool pathTaken(const std::string& path);
 
 }  // namespace suite

@@ -32,10 +32,7 @@ FileChooserDlg::FileChooserDlg(Mode mode, const FileChooserOptions& options, std
       options_(options),
       name_(std::move(proposedName)) {
     bindText(options_.nameId, name_);
-    onSelChange(options_.listId, [this] {
-        name_ = itemText(options_.listId, selection(options_.listId));
-        UpdateData(false);
-    });
+    onSelChange(options_.listId, [this] { listSelected(); });
     onDoubleClick(options_.listId, [this] { OnOK(); });
 }
 
@@ -54,19 +51,47 @@ void FileChooserDlg::fillList() {
         for (const std::string& file : listFiles(".", pattern)) addItem(options_.listId, file);
 }
 
+void FileChooserDlg::listSelected() {
+    const int selected = selection(options_.listId);
+    if (selected < 0) return;
+    name_ = itemText(options_.listId, selected);
+    // The save list also shows the settings file; saving is never meant to replace it, so
+    // its entry proposes a saved-inputs file of the same base name (Korvane.ini gives
+    // Korvane.sav) instead of a name the caller would stretch to "Korvane.ini.sav".
+    const std::string& extension = options_.savedExtension;
+    if (mode_ == Mode::Save && withSavedExtension(name_, extension) != name_) {
+        const size_t dot = name_.rfind('.');
+        if (dot != std::string::npos && dot > 0) name_.erase(dot);
+        name_ += extension;
+    }
+    UpdateData(false);
+}
+
 void FileChooserDlg::OnOK() {
     if (mode_ == Mode::Open) {
         const int selected = selection(options_.listId);
-        if (selected < 0) return;  // only a listed file can be opened
-        name_ = itemText(options_.listId, selected);
-        EndDialog(IDOK);
-        return;
+        if (selected >= 0) {
+            name_ = itemText(options_.listId, selected);
+            EndDialog(IDOK);
+        } else if (options_.openNameField == NameFieldKind::Edit) {
+            // A name typed into the field opens that file when the list holds it.
+            UpdateData(true);
+            if (findItemExact(options_.listId, name_) >= 0) EndDialog(IDOK);
+        }
+        return;  // only a listed file can be opened
     }
     UpdateData(true);
-    if (findItemExact(options_.listId, name_) >= 0 &&
-        messageBox("Заменить файл \"" + name_ + "\"?", MessageButtons::OkCancel) != IDOK)
+    // Ask about the file that will really be written: the caller adds the extension.
+    const std::string written = withSavedExtension(name_, options_.savedExtension);
+    if (findItemExact(options_.listId, written) >= 0 &&
+        messageBox("Заменить файл \"" + written + "\"?", MessageButtons::OkCancel) != IDOK)
         return;
     EndDialog(IDOK);
+}
+
+std::string withSavedExtension(const std::string& name, const std::string& extension) {
+    if (name.find(extension) != std::string::npos) return name;
+    return name + extension;
 }
 
 bool chooseFileToOpen(const FileChooserOptions& options, std::string& name) {

@@ -13,6 +13,10 @@ enum class NameFieldKind { Static, ReadOnlyEdit, Edit };
 
 struct FileChooserOptions {
     std::vector<std::string> patterns{"*.sav", "*.ini"};
+    // The extension of saved-inputs files. The caller of the save dialog appends it to a
+    // name that does not contain it, so the dialog asks about the name with it; empty:
+    // names are used as typed.
+    std::string savedExtension = ".sav";
     NameFieldKind openNameField = NameFieldKind::Static;  // the save dialog always has an edit
     bool refreshOnActivate = true;                          // false: listed once, at start
     int listId = 1000;
@@ -37,11 +41,16 @@ protected:
 private:
     static dlg::DialogTemplate makeTemplate(Mode mode, const FileChooserOptions& options);
     void fillList();
+    void listSelected();
 
     Mode mode_;
     FileChooserOptions options_;
     std::string name_;
 };
+
+// The name a saved-inputs file is written under: `name` itself when it contains the
+// extension anywhere (also in its middle, as in "a.sav.old"), else `name` + extension.
+std::string withSavedExtension(const std::string& name, const std::string& extension);
 
 // Shows the open dialog; true with the chosen name, false when cancelled.
 bool chooseFileToOpen(const FileChooserOptions& options, std::string& name);

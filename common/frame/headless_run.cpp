@@ -62,7 +62,7 @@ int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostrea
     std::string bytes;
     if (readFileBytes(file, bytes) != ReadStatus::Ok) {
         err << "cannot read " << o.file << "\n";
-        return o.mode == HeadlessOptions::Mode::Calc ? 2 : 64;
+        return 2;
     }
     session().dataFolder = o.dataFolder.empty() ? std::string() : absolute(o.dataFolder);
     session().writeFiles = o.mode == HeadlessOptions::Mode::Script;

@@ -25,8 +25,9 @@ struct HeadlessOptions {
 bool parseCommandLine(const std::vector<std::string>& args, bool& headless, HeadlessOptions& options,
                       std::string& error);
 
-// Runs a headless mode; returns the process exit status (0, 2, 64 or 65). JSON goes to
-// `out`, diagnostics to `err`.
+// Runs a headless mode; returns the process exit status: 0 done, 2 the file cannot be read
+// or the start-up ended, 64 a bad option, 65 a malformed script line. JSON goes to `out`,
+// diagnostics to `err`.
 int runHeadless(const HeadlessOptions& options, const DialogFactory& make, std::ostream& out, std::ostream& err);
 
 // The whole entry point of a program: a window, or a headless mode by its options.

@@ -1,11 +1,26 @@
 #include "frame/program_dialog.h"
 
+#include <string_view>
+
 #include "core/text_file.h"
 #include "dialogs/about_dialog.h"
 #include "frame/folders.h"
 #include "frame/session.h"
 
 namespace suite {
+
+namespace {
+// A proposed name is made of field texts, which may hold anything: every character that a
+// file name may not contain on Windows or Linux (a "/" would even lead into another
+// folder) becomes "_".
+std::string fileNameFromFields(std::string name) {
+    for (char& c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+    }
+    return name;
+}
+}  // namespace
 
 ProgramDialog::ProgramDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits)
     : Dialog(tmpl, std::move(className)), traits_(std::move(traits)) {
@@ -24,14 +39,28 @@ ProgramDialog::ProgramDialog(const dlg::DialogTemplate& tmpl, std::string classN
 bool ProgramDialog::OnInitDialog() {
     setUpHints();
 
-    // Settings: read from the current folder; a first start writes the defaults at once.
-    const ReadStatus settings = readParameterFile(traits_.settingsFile, keyTable());
-    if (settings == ReadStatus::TooLarge) showMessage(tooLargeMessage(traits_.settingsFile));
-    if (settings == ReadStatus::CannotOpen && session().writeFiles) writeInputs(traits_.settingsFile);
-
-    // Folders: where the settings file is (the current folder when it could not be
-    // written), and its parent, shared by all programs.
+    // Folders: the program folder is where the settings file is, the current folder; the
+    // data folder is its parent, shared by all programs.
     programFolder_ = currentFolder();
+
+    // Settings: read from the current folder; a first start writes the defaults at once.
+    // A settings file that is there but cannot be read is the user's: it is left alone,
+    // and this run works from the defaults without remembering anything. (It must be there
+    // before and after the read: a second copy of the program starting at the same moment
+    // may create it in between.)
+    const bool settingsThere = pathTaken(traits_.settingsFile);
+    const ReadStatus settings = readParameterFile(traits_.settingsFile, keyTable());
+    if (settings != ReadStatus::Ok && settingsThere && pathTaken(traits_.settingsFile)) {
+        rememberSettings_ = false;
+        const std::string path = programFolder_ + traits_.settingsFile;
+        showMessage((settings == ReadStatus::TooLarge ? tooLargeMessage(path)
+                                                      : "Не удалось прочитать файл настроек \"" + path + "\".") +
+                    "\nПрограмма работает с исходными данными по умолчанию и не будет их запоминать, "
+                    "чтобы не затереть этот файл.");
+    } else if (settings != ReadStatus::Ok) {
+        writeSettings();
+    }
+
     dataFolder_ = session().dataFolder.empty() ? parentFolder(programFolder_) : session().dataFolder;
     if (!dataFolder_.empty() && dataFolder_.back() != '/' && dataFolder_.back() != pathSeparator())
         dataFolder_ += pathSeparator();
@@ -106,8 +135,17 @@ void ProgramDialog::selectAndLoadMaterial() {
 
 void ProgramDialog::OnCancel() {
     UpdateData(true);
-    if (session().writeFiles) writeInputs(programFolder_ + traits_.settingsFile);
+    writeSettings();
     EndDialog(dlg::IDCANCEL);
+}
+
+void ProgramDialog::writeSettings() {
+    if (!session().writeFiles || !rememberSettings_) return;
+    const std::string path = programFolder_ + traits_.settingsFile;
+    if (writeParameterFile(path, keyTable()) || toldSettingsUnwritable_) return;
+    // Once is enough: a program that remembers after every calculation would repeat it.
+    toldSettingsUnwritable_ = true;
+    showMessage(cannotWriteMessage(path));
 }
 
 bool ProgramDialog::writeInputs(const std::string& path) {
@@ -124,11 +162,11 @@ std::string ProgramDialog::coreAndMaterialForFileName() const {
 }
 
 void ProgramDialog::saveInputs(const std::string& proposedName) {
+    FileChooserOptions chooser = traits_.chooser;
+    chooser.savedExtension = traits_.savedExtension;
     std::string name;
-    if (chooseFileToSave(traits_.chooser, proposedName, name)) {
-        if (name.find(traits_.savedExtension) == std::string::npos) name += traits_.savedExtension;
-        writeInputs(name);
-    }
+    if (chooseFileToSave(chooser, fileNameFromFields(proposedName), name))
+        writeInputs(withSavedExtension(name, traits_.savedExtension));
     setFocus(dlg::IDOK);
 }
 
@@ -139,9 +177,18 @@ void ProgramDialog::loadInputs() {
 }
 
 void ProgramDialog::loadSavedInputs(const std::string& path) {
-    const ReadStatus status = readParameterFile(path, keyTable());
-    if (status == ReadStatus::TooLarge) showMessage(tooLargeMessage(path));
-    if (status != ReadStatus::Ok) return;
+    const TextRead file = readUtf16File(path);
+    if (file.status == ReadStatus::TooLarge) showMessage(tooLargeMessage(path));
+    if (!file.ok()) return;
+    // A text without a single input key of this program (any text file, another program's
+    // saved inputs) would empty every field: it is refused and the inputs stay. A file
+    // with some of the keys loads, the missing ones giving "" or 0.
+    const KeyTable keys = keyTable();
+    if (!holdsInputKeys(file.text, keys)) {
+        showMessage("Файл \"" + path + "\" не содержит исходных данных этой программы.\nЗагрузка отменена.");
+        return;
+    }
+    applyParameterText(file.text, keys);
     refreshAfterLoad();
 }
 

@@ -74,6 +74,11 @@ protected:
     void loadInputs();
     // Writes a parameter file of the key table, telling the user when it cannot be written.
     bool writeInputs(const std::string& path);
+    // Remembers the inputs in the settings file of the program folder (at exit, and in
+    // programs that remember after every calculation). Nothing is written by --calc, nor
+    // when the settings file was there at start-up but could not be read: the user's
+    // settings are never replaced by defaults. A failed write is told once a run.
+    void writeSettings();
     void showMessage(const std::string& text) { messageBox(text); }
 
     std::string materialName_;
@@ -84,6 +89,8 @@ private:
     bool listMaterials();
 
     ProgramTraits traits_;
+    bool rememberSettings_ = true;         // false: the settings file exists but was not read
+    bool toldSettingsUnwritable_ = false;  // the write failure of the settings was shown
     std::string programFolder_;
     std::string dataFolder_;
     WireTable wires_;

@@ -179,9 +179,10 @@ TEST(HalvornSave, ExtensionRuleAndReplaceQuestion) {
     EXPECT_FALSE(suite.root.exists("Halvorn/a.sav.old.sav"));
 
     suite.root.writeBytes("Halvorn/test.sav", "old");
-    // Typing "test" compares with the whole text: no question, test.sav is replaced.
+    // Typing "test" saves test.sav: the question names it, and OK replaces it.
     HalvornRun typed = runHalvorn(suite, "type 1007 5\nclick 3\ntype 1001 test\nclick 1\nend");
-    EXPECT_TRUE(typed.messages.empty());
+    ASSERT_EQ(typed.messages.size(), 1u);
+    EXPECT_EQ(typed.messages[0].text, "Заменить файл \"test.sav\"?");
     EXPECT_NE(suite.programFile("test.sav"), "old");
 
     suite.root.writeBytes("Halvorn/test.sav", "old");
@@ -217,10 +218,10 @@ TEST(HalvornLoad, ReadsBackEveryText) {
     EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
 }
 
-TEST(HalvornLoad, AFileWithOnlyAByteOrderMarkEmptiesTheFields) {
+TEST(HalvornLoad, AFileWithOneKeyEmptiesTheOtherFields) {
     HalvornSuite suite;
-    suite.root.writeBytes("Halvorn/bom.sav", std::string("\xFF\xFE", 2));
-    HalvornRun run = runHalvorn(suite, "check 1012 1\nclick 4\nselect 1000 bom.sav\nclick 1\nend");
+    suite.root.writeUtf16("Halvorn/one.sav", "use_D\t= 0\r\n");
+    HalvornRun run = runHalvorn(suite, "check 1012 1\nclick 4\nselect 1000 one.sav\nclick 1\nend");
     for (int id : {kInductance, kUon, kUoff, kRatedCurrent, kFrequency, kCurrentDensity, kDiameter})
         EXPECT_EQ(run.text(id), "") << id;
     EXPECT_EQ(run.dialog->control(kUseDiameter).checked, 0);
@@ -261,16 +262,18 @@ TEST(HalvornScript, MistakesStopTheRun) {
     for (const char* script : scripts) EXPECT_EQ(runHalvorn(suite, script).scriptError, 65) << script;
 }
 
-TEST(HalvornStart, WorksWhenTheSettingsFileCannotBeWritten) {
-    // A folder named like the settings file can be neither read nor replaced, as in a
-    // write-protected program folder (and this works for root too).
+TEST(HalvornStart, WorksWhenTheSettingsFileCannotBeRead) {
+    // A folder named like the settings file can be neither read nor replaced (and this
+    // works for root too). It is told once, at start, and left alone.
     HalvornSuite suite;
-    std::filesystem::create_directories(suite.root.path() / "Halvorn" / "Halvorn.ini");
-    HalvornRun run = runHalvorn(suite, "type 1014 3\nclick 2\n");
+    suite.root.writeBytes("Halvorn/Halvorn.ini/inside", "keep");
+    HalvornRun run = runHalvorn(suite, "type 1014 3\nclick 1\nclick 2\n");
     EXPECT_FALSE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 2u);  // at start and at exit, each naming the file
-    EXPECT_EQ(run.messages[0].text.rfind("Не удалось записать файл \"Halvorn.ini\"", 0), 0u) << run.messages[0].text;
-    EXPECT_NE(run.messages[1].text.find(suite.program() + "/Halvorn.ini"), std::string::npos) << run.messages[1].text;
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Не удалось прочитать файл настроек \"" + suite.program() +
+                                        "/Halvorn.ini\".\nПрограмма работает с исходными данными по умолчанию и "
+                                        "не будет их запоминать, чтобы не затереть этот файл.");
+    EXPECT_EQ(suite.programFile("Halvorn.ini/inside"), "keep");
     EXPECT_EQ(run.text(kRingCount), "3");
     EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
 }

@@ -22,6 +22,14 @@ grep -q '"1014":{"kind":"edit","text":"1"' <<<"$out" || fail "--calc: ring count
 grep -q '"1016":{"kind":"edit","text":"[^"]*","enabled":true' <<<"$out" || fail "--calc: minimum current not enabled"
 [ ! -e "$tmp/suite/Halvorn/Halvorn.ini" ] || fail "--calc wrote Halvorn.ini"
 
+# --calc of a file that holds none of Halvorn's keys: refused with a message, inputs kept.
+utf16 $'Fconv\t= 50\r\nUmirror\t= 120\r\n' > "$tmp/other.sav"
+out=$("$exe" --calc "$tmp/other.sav" --program-folder "$tmp/suite/Halvorn"); status=$?
+[ $status -eq 0 ] || fail "--calc of a foreign file: status $status"
+grep -qF "\"text\":\"Файл \\\"$tmp/other.sav\\\" не содержит исходных данных этой программы.\\nЗагрузка отменена.\"" <<<"$out" ||
+    fail "--calc of a foreign file: no refusal: $out"
+grep -q '"1006":{"kind":"edit","text":"100"' <<<"$out" || fail "--calc of a foreign file changed the inputs: $out"
+
 # --calc with an unreadable file or without Wire.txt: status 2.
 "$exe" --calc "$tmp/none.sav" --program-folder "$tmp/suite/Halvorn" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--calc of a missing file should give 2"
@@ -49,6 +57,13 @@ SCRIPT
 out=$(cd "$tmp/suite/Halvorn" && "$exe" --script "$tmp/s.txt"); status=$?
 [ $status -eq 0 ] || fail "--script status $status"
 grep -qF '"1007":{"kind":"edit","text":"4.7 \"x\""' <<<"$out" || fail "--script: quoting: $out"
+
+# A script that cannot be read: 2, as for --calc.
+"$exe" --script "$tmp/none.txt" --program-folder "$tmp/suite/Halvorn" >/dev/null 2>&1; status=$?
+[ $status -eq 2 ] || fail "--script of a missing file gave $status"
+mkdir -p "$tmp/folder.txt"
+"$exe" --script "$tmp/folder.txt" --program-folder "$tmp/suite/Halvorn" >/dev/null 2>&1; status=$?
+[ $status -eq 2 ] || fail "--script of a folder gave $status"
 
 # Mistakes: 65 with the line number; a bad option: 64.
 printf 'dump\nclick 4242\n' > "$tmp/bad.txt"

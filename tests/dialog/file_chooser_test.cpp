@@ -1,0 +1,142 @@
+// The open and save choosers on the headless backend, in a folder of their own: which name
+// the save dialog asks about, what picking an entry proposes, and typed names in the open
+// dialog's editable field.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "dialogs/file_chooser.h"
+#include "headless/headless_backend.h"
+#include "support/temp_folder.h"
+
+using namespace suite;
+using testing_support::CurrentFolder;
+using testing_support::TempFolder;
+
+namespace {
+
+struct ChooserRun {
+    int result = 0;
+    std::string name;       // what the dialog returned
+    std::string nameField;  // what its name field showed at the end
+    std::vector<dlg::RecordedMessage> messages;
+};
+
+ChooserRun runChooser(FileChooserDlg::Mode mode, const FileChooserOptions& options, const std::vector<std::string>& files,
+                      const std::string& script, const std::string& proposed = "proposed.sav") {
+    TempFolder folder;
+    for (const std::string& f : files) folder.writeBytes(f, "");
+    CurrentFolder here(folder.path());
+    std::ostringstream out;
+    dlg::HeadlessBackend backend(out);
+    backend.setActions(dlg::parseScript(script).actions);
+    dlg::setBackend(&backend);
+    FileChooserDlg dialog(mode, options, proposed);
+    ChooserRun run;
+    run.result = dialog.DoModal();
+    dlg::setBackend(nullptr);
+    run.name = dialog.name();
+    run.nameField = dialog.control(options.nameId).text;
+    run.messages = backend.allMessages();
+    return run;
+}
+
+FileChooserOptions withExtension(const std::string& extension) {
+    FileChooserOptions o;
+    o.savedExtension = extension;
+    if (extension == ".sav-inv") o.patterns = {"*.sav-inv", "*.ini"};
+    return o;
+}
+
+}  // namespace
+
+TEST(SaveChooser, AsksAboutTheFileTheCallerWillWrite) {
+    const struct {
+        const char* extension;
+        std::vector<std::string> files;
+        const char* script;
+        const char* question;  // "" for none
+        const char* field;     // the name field when the dialog closed
+    } cases[] = {
+        // A typed name without the extension is saved with it: that file is asked about.
+        {".sav", {"test.sav"}, "type 1001 test\nclick 1", "Заменить файл \"test.sav\"?", "test"},
+        {".sav", {"test.sav"}, "type 1001 test.sav\nclick 1", "Заменить файл \"test.sav\"?", "test.sav"},
+        // Exact and case-sensitive against the list.
+        {".sav", {"test.sav"}, "type 1001 Test\nclick 1", "", "Test"},
+        {".sav", {"test.sav"}, "type 1001 Test.sav\nclick 1", "", "Test.sav"},
+        // The extension anywhere in the name leaves it as typed.
+        {".sav", {"a.sav"}, "type 1001 a.sav.old\nclick 1", "", "a.sav.old"},
+        {".sav-inv", {"q.sav-inv", "q.sav"}, "type 1001 q\nclick 1", "Заменить файл \"q.sav-inv\"?", "q"},
+        {".sav-inv", {"q.sav-inv"}, "type 1001 q.sav\nclick 1", "", "q.sav"},
+        // Without an extension rule names are taken as typed.
+        {"", {"test.sav"}, "type 1001 test\nclick 1", "", "test"},
+        // A saved-inputs entry is proposed as it is; double-clicking it asks.
+        {".sav", {"test.sav"}, "select 1000 test.sav\ndblclick 1000", "Заменить файл \"test.sav\"?", "test.sav"},
+        // The settings file in the list proposes a saved-inputs file of the same base name.
+        {".sav", {"Korvane.ini"}, "select 1000 Korvane.ini\nclick 1", "", "Korvane.sav"},
+        {".sav", {"Korvane.ini", "Korvane.sav"}, "select 1000 Korvane.ini\nclick 1", "Заменить файл \"Korvane.sav\"?",
+         "Korvane.sav"},
+        {".sav-inv", {"Quendra.ini"}, "select 1000 Quendra.ini\nclick 1", "", "Quendra.sav-inv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " | " + c.script);
+        ChooserRun run = runChooser(FileChooserDlg::Mode::Save, withExtension(c.extension), c.files, c.script);
+        EXPECT_EQ(run.result, dlg::IDOK);
+        EXPECT_EQ(run.name, c.field);
+        EXPECT_EQ(run.nameField, c.field);
+        if (*c.question) {
+            ASSERT_EQ(run.messages.size(), 1u);
+            EXPECT_EQ(run.messages[0].text, c.question);
+            EXPECT_EQ(run.messages[0].caption, "Внимание!");
+        } else {
+            EXPECT_TRUE(run.messages.empty());
+        }
+    }
+}
+
+TEST(SaveChooser, CancelToTheQuestionKeepsTheDialogAndTheName) {
+    ChooserRun run = runChooser(FileChooserDlg::Mode::Save, withExtension(".sav"), {"test.sav"},
+                                "type 1001 test\nanswer cancel\nclick 1\nanswer cancel\nclick 1");
+    EXPECT_EQ(run.result, dlg::IDCANCEL);  // still open when the script ended
+    ASSERT_EQ(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[1].text, "Заменить файл \"test.sav\"?");
+    EXPECT_EQ(run.nameField, "test");
+}
+
+TEST(OpenChooser, ATypedNameOpensOnlyAListedFile) {
+    FileChooserOptions editable;
+    editable.openNameField = NameFieldKind::Edit;
+    const std::vector<std::string> files{"a.sav", "Brisolt.ini", "notes.txt"};
+    const struct {
+        const char* script;
+        int result;
+        const char* name;
+    } cases[] = {
+        {"type 1001 a.sav\nclick 1", dlg::IDOK, "a.sav"},
+        {"type 1001 Brisolt.ini\nclick 1", dlg::IDOK, "Brisolt.ini"},
+        // Not in the list: nothing happens, and the dialog is cancelled when the script ends.
+        {"type 1001 A.sav\nclick 1", dlg::IDCANCEL, "A.sav"},
+        {"type 1001 notes.txt\nclick 1", dlg::IDCANCEL, "notes.txt"},
+        {"type 1001 b.sav\nclick 1", dlg::IDCANCEL, "b.sav"},
+        {"click 1", dlg::IDCANCEL, ""},
+        // A selection still wins over what was typed.
+        {"type 1001 b.sav\nselect 1000 a.sav\nclick 1", dlg::IDOK, "a.sav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ChooserRun run = runChooser(FileChooserDlg::Mode::Open, editable, files, c.script, "");
+        EXPECT_EQ(run.result, c.result);
+        if (c.result == dlg::IDOK) {
+            EXPECT_EQ(run.name, c.name);
+        }
+        EXPECT_EQ(run.nameField, c.name);
+        EXPECT_TRUE(run.messages.empty());
+    }
+}
+
+TEST(OpenChooser, AReadOnlyNameFieldOpensOnlyTheSelection) {
+    FileChooserOptions readOnly;
+    readOnly.openNameField = NameFieldKind::ReadOnlyEdit;
+    ChooserRun run = runChooser(FileChooserDlg::Mode::Open, readOnly, {"a.sav"}, "click 1", "a.sav");
+    EXPECT_EQ(run.result, dlg::IDCANCEL);
+}
