@@ -18,13 +18,15 @@ suite::ProgramTraits halvornTraits() {
     return t;
 }
 
-constexpr int kFallbackCoreIndex = 6;
+// The core of a first start, and of a file whose core the catalogue does not hold.
+const char* const kDefaultCore = "D 26.9/14.7/11.2";
 constexpr int kCoreFields[] = {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAn, kVe};
 constexpr int kEditableCoreFields[] = {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe};
 }  // namespace
 
 CHalvornDlg::CHalvornDlg() : ProgramDialog(mainTemplate(), "CHalvornDlg", halvornTraits()) {
-    coreName_ = "D 26.9/14.7/11.2";
+    coreName_ = kDefaultCore;
+    currentCore_ = kDefaultCore;
     materialName_ = "125u Kool Mu Magnetics";
 
     bindRadio(kUseOutputChoke, fields_.use);
@@ -101,7 +103,7 @@ suite::KeyTable CHalvornDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
     return {
-        textKey("core", coreName_),
+        textKey("core", currentCore_),
         textKey("mater", materialName_),
         textKey("stek", fields_.ringCount),
         integerKey("another", fields_.use),
@@ -176,9 +178,11 @@ void CHalvornDlg::loadCoresAndSelect() {
     const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder);
     if (!message.empty()) showMessage(message);
     fillCoreList();
-    int core = findItemPrefix(kCore, coreName_);
-    if (core < 0) core = kFallbackCoreIndex;
-    setSelection(kCore, core);
+    selectCurrentCore();
+}
+
+void CHalvornDlg::selectCurrentCore() {
+    setSelection(kCore, suite::chooseCoreEntry(control(kCore).items, currentCore_, kDefaultCore));
     coreSelected();
 }
 
@@ -188,6 +192,7 @@ void CHalvornDlg::coreSelected() {
     rememberedCore_ = selection(kCore);
     if (rememberedCore_ < 0) return;
     coreName_ = itemText(kCore, rememberedCore_);
+    currentCore_ = coreName_;
     od_ = catalogue_.value(coreName_, "OD");
     id_ = catalogue_.value(coreName_, "ID");
     height_ = catalogue_.value(coreName_, "H");
@@ -226,27 +231,18 @@ void CHalvornDlg::addModeChanged() {
 void CHalvornDlg::addCore() {
     if (!addMode_) return;
     UpdateData(true);
-    if (coreName_.empty()) {
-        showMessage("Вы забыли перед добавлением ввести название сердечника.");
-        return;
-    }
-    for (const std::string* field : {&od_, &id_, &height_, &fields_.Ae, &le_}) {
-        if (field->empty()) {
-            showMessage("Вы забыли перед добавлением ввести все размеры и данные");
-            return;
-        }
-    }
-    const std::string name = coreName_;
-    if (!catalogue_.append(suite::powderRecord(name, od_, id_, height_, fields_.Ae, le_))) {
+    const suite::CoreAddition core =
+        suite::preparePowderCore(catalogue_, {coreName_, od_, id_, height_, fields_.Ae, le_});
+    if (!core.ok()) return showMessage(core.refusal);
+    const std::string& name = core.name;
+    if (!catalogue_.append(core.record)) {
         showMessage(suite::cannotWriteMessage(dataFolder() + "Bases_Cores/" +
                                               suite::CoreCatalogue::userFile(suite::CatalogueFamily::Powder)));
         return;
     }
     disableCoreFields();
     fillCoreList();
-    int index = findItemExact(kCore, name);
-    if (index < 0) index = findItemPrefix(kCore, name);
-    setSelection(kCore, index);
+    setSelection(kCore, suite::findCoreEntry(control(kCore).items, name));
     addMode_ = 0;
     setChecked(kAddMode, 0);
     coreSelected();
@@ -290,10 +286,7 @@ void CHalvornDlg::refreshAfterLoad() {
     }
     showUseLabels();
     showCurrentMode();
-    int core = findItemPrefix(kCore, coreName_);
-    if (core < 0) core = kFallbackCoreIndex;
-    setSelection(kCore, core);
-    coreSelected();
+    selectCurrentCore();
     UpdateData(false);
     Calculate();
     setFocus(dlg::IDOK);

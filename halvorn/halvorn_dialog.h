@@ -29,6 +29,7 @@ private:
     void showUseLabels();
     void showCurrentMode();
     void fillCoreList();
+    void selectCurrentCore();
     void coreSelected();
     void addModeChanged();
     void addCore();
@@ -44,6 +45,9 @@ private:
     halvorn::RingCore ring_;
     int addMode_ = 0;
     int rememberedCore_ = -1;
+    // The core the results belong to, kept in the settings and saved files: the name typed
+    // in the add mode never takes its place unless the core is added.
+    std::string currentCore_;
     suite::PowderMaterial material_;
     suite::CoreCatalogue catalogue_;
 };

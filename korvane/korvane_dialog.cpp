@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "core/text_file.h"
-#include "core/text_fold.h"
 #include "dialogs/core_picture.h"
 #include "frame/session.h"
 #include "korvane_template.h"
@@ -12,6 +11,8 @@ using namespace korvane;
 namespace {
 
 const char* const kFallbackMaterial = "N87 Epcos";
+// The core of a first start, and of a file whose core the catalogue does not hold.
+const char* const kDefaultCore = "E 25/13/7";
 
 suite::ProgramTraits korvaneTraits() {
     suite::ProgramTraits t;
@@ -34,10 +35,21 @@ constexpr int kDataFields[] = {kAe, kAn, kLe, kVe, kMu};
 const char* const kCurrentHint = "Действующий ток";
 const char* const kSkinHint = "Диаметр провода по скин-эффекту";
 
+// Empties every result text of the calculation; the inputs stay.
+void clearResults(FlybackFields& f) {
+    for (std::string* s : {&f.required, &f.AL, &f.mue, &f.Bpk, &f.Blim, &f.coreLoss, &f.fill, &f.L, &f.LUnit, &f.N1,
+                           &f.wire1, &f.J1, &f.UrOut, &f.spike, &f.Ipk, &f.Rsense, &f.C, &f.strands1, &f.skinHint,
+                           &f.turnsHint, &f.inductanceHint, &f.fluxHint})
+        s->clear();
+    for (std::array<std::string, 3>* a : {&f.Iavg, &f.D, &f.k, &f.currentHints}) a->fill({});
+    for (SecondaryResults& out : f.out) out = {};
+}
+
 }  // namespace
 
 CKorvaneDlg::CKorvaneDlg() : ProgramDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits()) {
-    coreName_ = "E 25/13/7";
+    coreName_ = kDefaultCore;
+    currentCore_ = kDefaultCore;
     materialName_ = kFallbackMaterial;
 
     bindText(kUmin, fields_.Umin);
@@ -122,7 +134,7 @@ suite::KeyTable CKorvaneDlg::keyTable() {
     using suite::resultKey;
     using suite::textKey;
     suite::KeyTable keys = {
-        textKey("core", coreName_),        textKey("mater", materialName_),   textKey("zazor", fields_.gapOrAl),
+        textKey("core", currentCore_),     textKey("mater", materialName_),   textKey("zazor", fields_.gapOrAl),
         integerKey("yes_al", fields_.alMode), textKey("Umin", fields_.Umin), textKey("Unom", fields_.Unom),
         textKey("Umax", fields_.Umax),     integerKey("setevoe", fields_.ac), textKey("Fconv", fields_.F),
         textKey("Umirror", fields_.Ur),    integerKey("Auto", fields_.autoUr), textKey("Utrmax", fields_.Usw),
@@ -245,14 +257,33 @@ void CKorvaneDlg::fillCoreList() {
 }
 
 void CKorvaneDlg::selectRememberedCore() {
-    shape_ = static_cast<int>(suite::shapeOfCoreName(coreName_));
+    std::string name = suite::ferriteCoreToOpen(catalogue_, currentCore_, kDefaultCore);
+    if (name.empty()) name = kDefaultCore;  // no core at all: the default core's shape, empty
+    shape_ = static_cast<int>(suite::shapeOfCoreName(name));
     checkRadio(kShapeE + shape_);
+    showShapeList(name);
+}
+
+void CKorvaneDlg::showShapeList(const std::string& wanted) {
     fillCoreList();
-    const int found = findItemPrefix(kCore, coreName_);
-    if (found >= 0) rememberedCore_ = found;
-    if (rememberedCore_ >= itemCount(kCore)) rememberedCore_ = itemCount(kCore) - 1;
+    rememberedCore_ = suite::chooseCoreEntry(control(kCore).items, wanted, "");
     setSelection(kCore, rememberedCore_);
-    coreSelected();
+    if (rememberedCore_ >= 0) return coreSelected();
+    // Nothing of this shape: no core, so no results that could be taken for its design.
+    clearCoreAndResults();
+    showMessage(suite::noCoresOfShapeMessage(shape()));
+}
+
+void CKorvaneDlg::clearCoreAndResults() {
+    UpdateData(true);
+    rememberedCore_ = -1;
+    core_ = {};
+    lastAL_ = 0;
+    coreName_.clear();
+    emptyCoreFields();
+    clearResults(fields_);
+    UpdateData(false);
+    setUpHints();  // the result areas' hints back to their first texts
 }
 
 void CKorvaneDlg::loadCoresAndSelect() {
@@ -267,6 +298,11 @@ void CKorvaneDlg::disableCoreFields() {
 }
 
 void CKorvaneDlg::Calculate() {
+    if (rememberedCore_ < 0) {
+        // The chosen shape has no core: there is nothing to design on.
+        showMessage(suite::noCoresOfShapeMessage(shape()));
+        return;
+    }
     UpdateData(true);
     const FlybackOutcome outcome = calculateFlyback(fields_, core_, material_, wires());
     if (outcome.AL > 0) lastAL_ = outcome.AL;
@@ -291,6 +327,7 @@ void CKorvaneDlg::coreSelected() {
     if (index < 0) return;
     rememberedCore_ = index;
     coreName_ = itemText(kCore, index);
+    currentCore_ = coreName_;
     ae_ = catalogue_.value(coreName_, "Ae");
     an_ = catalogue_.value(coreName_, "An");
     le_ = catalogue_.value(coreName_, "le");
@@ -323,11 +360,15 @@ void CKorvaneDlg::materialSelected() {
 
 void CKorvaneDlg::shapeChosen() {
     UpdateData(true);
-    fillCoreList();
-    if (rememberedCore_ >= itemCount(kCore)) rememberedCore_ = itemCount(kCore) - 1;
-    setSelection(kCore, rememberedCore_);
     if (!adding()) {
-        coreSelected();
+        showShapeList(currentCore_);
+    } else if (addByDimensions_ && shape() == suite::CoreShape::Other) {
+        // No dimension formulas for other shapes (the box cannot be turned on there either).
+        leaveAddModes();
+    } else {
+        // The typed name and values stay; the list and the dimensions follow the shape.
+        fillCoreList();
+        if (addByDimensions_) enableDimensionFields();
     }
     invalidate();
 }
@@ -377,13 +418,17 @@ void CKorvaneDlg::addByDimensionsClicked() {
     }
     addByData_ = 0;
     disableCoreFields();
-    for (int id : {kMu, kDimA, kDimB, kDimC, kDimD, kDimH, kDimh}) enable(id, true);
-    enable(kDimI, shape_ == static_cast<int>(suite::CoreShape::EI));
+    enableDimensionFields();
     emptyCoreFields();
     setSelection(kCore, -1);
     coreName_.clear();
     UpdateData(false);
     invalidate();
+}
+
+void CKorvaneDlg::enableDimensionFields() {
+    for (int id : {kMu, kDimA, kDimB, kDimC, kDimD, kDimH, kDimh}) enable(id, true);
+    enable(kDimI, shape() == suite::CoreShape::EI);
 }
 
 void CKorvaneDlg::addByDataClicked() {
@@ -406,53 +451,30 @@ void CKorvaneDlg::leaveAddModes() {
     addByDimensions_ = addByData_ = 0;
     disableCoreFields();
     UpdateData(false);
-    setSelection(kCore, rememberedCore_);
-    coreSelected();
+    showShapeList(currentCore_);
     invalidate();
 }
 
 void CKorvaneDlg::addCore() {
     if (!adding()) return;
     UpdateData(true);
-    if (coreName_.empty()) return showMessage("Вы забыли перед добавлением ввести название сердечника.");
-    if (mu_.empty()) return showMessage("Вы забыли перед добавлением ввести магнитную проницаемость.");
-    const suite::CoreShape shape = static_cast<suite::CoreShape>(shape_);
-    const std::string name = suite::withShapePrefix(coreName_, shape);
-    if (addByDimensions_) {
-        const bool needI = shape == suite::CoreShape::EI;
-        for (const std::string* d : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_})
-            if (d->empty()) return showMessage("Вы забыли перед добавлением ввести все размеры.");
-        if (needI && dimI_.empty()) return showMessage("Вы забыли перед добавлением ввести все размеры.");
-        const suite::CoreDimensions d{suite::parseNumber(dimA_), suite::parseNumber(dimB_), suite::parseNumber(dimC_),
-                                      suite::parseNumber(dimD_), suite::parseNumber(dimH_), suite::parseNumber(dimh_),
-                                      suite::parseNumber(dimI_)};
-        const suite::FerriteCoreData data = suite::coreDataFromDimensions(shape, d);
-        ae_ = suite::formatFixed(data.Ae, 2);
-        an_ = suite::formatFixed(data.An, 2);
-        le_ = suite::formatFixed(data.le, 1);
-    } else if (ae_.empty() || an_.empty() || le_.empty()) {
-        return showMessage("Вы забыли перед добавлением ввести все данные.");
-    }
-    if (!catalogue_.append(suite::ferriteRecord(name, ae_, an_, le_, mu_))) {
+    const suite::FerriteAddition core = suite::prepareFerriteCore(
+        catalogue_, shape(), addByDimensions_ ? suite::FerriteEntryMode::ByDimensions : suite::FerriteEntryMode::ByData,
+        {coreName_, dimA_, dimB_, dimC_, dimD_, dimH_, dimh_, dimI_, ae_, an_, le_, mu_});
+    if (!core.ok()) return showMessage(core.refusal);
+    if (!catalogue_.append(core.record)) {
         return showMessage(suite::cannotWriteMessage(dataFolder() + "Bases_Cores/" +
                                                      suite::CoreCatalogue::userFile(suite::CatalogueFamily::Ferrite)));
     }
     addByDimensions_ = addByData_ = 0;
     for (std::string* d : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_, &dimI_}) d->clear();
     disableCoreFields();
-    coreName_ = name;
+    coreName_ = currentCore_ = core.name;
     UpdateData(false);
-    fillCoreList();
-    // The new name is looked for after the first entry, wrapping round to it.
-    int found = -1;
-    for (int k = 1; k <= itemCount(kCore) && found < 0; ++k) {
-        const int index = k % itemCount(kCore);
-        if (suite::startsWithIgnoringCase(itemText(kCore, index), name)) found = index;
-    }
-    if (found >= 0) rememberedCore_ = found;
-    setSelection(kCore, rememberedCore_);
     loadMaterial();
-    coreSelected();
+    // The new core is shown in its own shape's list: a name typed under "Другая" may
+    // carry the prefix of a named shape.
+    selectRememberedCore();
     invalidate();
 }
 

@@ -31,10 +31,14 @@ protected:
 
 private:
     bool adding() const { return addByDimensions_ || addByData_; }
+    suite::CoreShape shape() const { return static_cast<suite::CoreShape>(shape_); }
     void showSwitchFields();
     void showRequiredLabel();
     void fillCoreList();
     void selectRememberedCore();
+    void showShapeList(const std::string& wanted);
+    void clearCoreAndResults();
+    void enableDimensionFields();
     void coreSelected();
     void coreTyped();
     void materialSelected();
@@ -55,7 +59,11 @@ private:
     korvane::FerriteCore core_;
     double lastAL_ = 0;
     int shape_ = 0;  // suite::CoreShape as the radio index
-    int rememberedCore_ = 0;
+    int rememberedCore_ = -1;  // the shown core's list entry; -1 when the shape has none
+    // The core the results belong to, kept in the settings and saved files and shown
+    // again when its shape is chosen: neither an empty shape nor the name typed in an add
+    // mode takes its place.
+    std::string currentCore_;
     int addByDimensions_ = 0, addByData_ = 0;
     std::string dimA_, dimB_, dimC_, dimD_, dimH_, dimh_, dimI_;
     std::string ae_, an_, le_, ve_, mu_;

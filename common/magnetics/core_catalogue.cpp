@@ -1,7 +1,10 @@
 #include "magnetics/core_catalogue.h"
 
+#include "core/input_ranges.h"
 #include "core/key_lookup.h"
+#include "core/numbers.h"
 #include "core/text_file.h"
+#include "core/text_fold.h"
 #include "core/utf.h"
 
 namespace suite {
@@ -13,6 +16,19 @@ size_t nextLine(const std::string& text, size_t from) {
     if (end == std::string::npos) return text.size();
     if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') return end + 2;
     return end + 1;
+}
+
+bool endsInsideALine(const std::string& text) { return !text.empty() && text.back() != '\n' && text.back() != '\r'; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) { return foldCase(a) == foldCase(b); }
+
+// C0 and C1 controls, DEL, and the Unicode line and paragraph separators.
+bool isControlOrBreak(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+bool hasControlCharacter(std::string_view utf8) {
+    for (char32_t c : utf8ToUtf32(utf8))
+        if (isControlOrBreak(c)) return true;
+    return false;
 }
 }  // namespace
 
@@ -33,7 +49,8 @@ std::string CoreCatalogue::load(const std::string& dataFolder, CatalogueFamily f
     userPath_ = folder + userFile(family);
     TextRead user = readUtf16File(userPath_);
     if (user.status == ReadStatus::CannotOpen && !fileExists(userPath_)) appendToFile(userPath_, "");
-    text_ = shipped.text + user.text;
+    // A shipped file ending inside a line would swallow the user file's first header.
+    text_ = shipped.text + (endsInsideALine(shipped.text) ? "\r\n" : "") + user.text;
     return message;
 }
 
@@ -63,9 +80,18 @@ std::string CoreCatalogue::value(const std::string& name, const std::string& key
     return {};
 }
 
+std::string CoreCatalogue::heldName(std::string_view name) const {
+    for (const std::string& held : names())
+        if (sameIgnoringCase(held, name)) return held;
+    return {};
+}
+
 bool CoreCatalogue::append(const std::string& record) {
-    if (!appendToFile(userPath_, utf8ToUtf16le(record))) return false;
-    text_ += record;
+    // text_ ends with the user file's text, or with the line break load() put after an
+    // unfinished shipped file when the user file is empty.
+    const std::string bytes = (endsInsideALine(text_) ? "\r\n" : "") + record;
+    if (!appendToFile(userPath_, utf8ToUtf16le(bytes))) return false;
+    text_ += bytes;
     return true;
 }
 
@@ -73,6 +99,107 @@ std::string powderRecord(const std::string& name, const std::string& od, const s
                          const std::string& ae, const std::string& le) {
     return "[" + name + "]\r\nOD = " + od + "\r\nID = " + id + "\r\nH = " + h + "\r\nAe = " + ae + "\r\nle = " + le +
            "\r\n\r\n";
+}
+
+int findCoreEntry(const std::vector<std::string>& entries, std::string_view name) {
+    if (name.empty()) return -1;
+    for (size_t k = 0; k < entries.size(); ++k)
+        if (sameIgnoringCase(entries[k], name)) return static_cast<int>(k);
+    for (size_t k = 0; k < entries.size(); ++k)
+        if (startsWithIgnoringCase(entries[k], name)) return static_cast<int>(k);
+    return -1;
+}
+
+int chooseCoreEntry(const std::vector<std::string>& entries, std::string_view remembered, std::string_view fallback) {
+    if (entries.empty()) return -1;
+    int index = findCoreEntry(entries, remembered);
+    if (index < 0) index = findCoreEntry(entries, fallback);
+    return index < 0 ? 0 : index;
+}
+
+std::string tidyCoreName(std::string_view typed) {
+    const size_t first = typed.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+}
+
+std::string coreNameProblem(std::string_view name) {
+    if (name.find_first_of("[]") != std::string_view::npos)
+        return kCoreNotAdded + "Название сердечника не должно содержать квадратных скобок \"[\" и \"]\".";
+    if (hasControlCharacter(name))
+        return kCoreNotAdded +
+               "Название сердечника не должно содержать переводов строки, табуляции и других управляющих символов.";
+    return {};
+}
+
+// Names are compared ignoring case because that is how the lists find a remembered core
+// (the settings and saved files keep only the name): of two names that differ in case
+// only, the one later in the list could never be selected again after a restart.
+std::string duplicateCoreProblem(const CoreCatalogue& catalogue, std::string_view name) {
+    const std::string held = catalogue.heldName(name);
+    if (held.empty()) return {};
+    return kCoreNotAdded + "В базе уже есть сердечник \"" + held + "\".\nВведите другое название.";
+}
+
+std::string coreValueProblem(std::string_view what, const std::string& text, CoreQuantity quantity) {
+    const std::string value = kCoreNotAdded + "Значение \"" + std::string(what) + "\"";
+    if (hasControlCharacter(text)) return value + " содержит недопустимые символы.";
+    std::string number = text;  // the field keeps its decimal comma
+    const double x = quantity == CoreQuantity::Permeability ? parseInteger(text) : parseNumber(number);
+    if (!(x > 0)) {
+        return value + (quantity == CoreQuantity::Permeability ? " должно быть целым числом больше нуля."
+                                                               : " должно быть больше нуля.");
+    }
+    const struct {
+        Quantity range;
+        const char* unit;
+    } kinds[] = {{Quantity::CoreSize, " мм"}, {Quantity::CoreLength, " мм"}, {Quantity::CoreArea, " мм2"},
+                 {Quantity::Permeability, ""}};
+    const auto& kind = kinds[static_cast<int>(quantity)];
+    const InputRange r = inputRange(kind.range);
+    if (x >= r.low && x <= r.high) return {};
+    return value + " должно быть от " + tidyNumberText(formatFixed(r.low, 6)) + " до " +
+           tidyNumberText(formatFixed(r.high, 6)) + kind.unit + ".";
+}
+
+CoreAddition preparePowderCore(const CoreCatalogue& catalogue, const RingCoreEntry& entry) {
+    CoreAddition a;
+    a.name = tidyCoreName(entry.name);
+    if (a.name.empty()) {
+        a.refusal = "Вы забыли перед добавлением ввести название сердечника.";
+        return a;
+    }
+    a.refusal = coreNameProblem(a.name);
+    if (a.refusal.empty()) a.refusal = duplicateCoreProblem(catalogue, a.name);
+    if (!a.ok()) return a;
+    for (const std::string* field : {&entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le}) {
+        if (field->empty()) {
+            a.refusal = "Вы забыли перед добавлением ввести все размеры и данные";
+            return a;
+        }
+    }
+    const struct {
+        const char* what;
+        const std::string& text;
+        CoreQuantity quantity;
+    } values[] = {
+        {"Наружный диаметр", entry.OD, CoreQuantity::Size},
+        {"Внутренний диаметр", entry.ID, CoreQuantity::Size},
+        {"Высота кольца", entry.H, CoreQuantity::Size},
+        {"Площадь сечения сердечника Ae", entry.Ae, CoreQuantity::Area},
+        {"Длина средней линии сердечника le", entry.le, CoreQuantity::PathLength},
+    };
+    for (const auto& v : values) {
+        a.refusal = coreValueProblem(v.what, v.text, v.quantity);
+        if (!a.ok()) return a;
+    }
+    std::string od = entry.OD, id = entry.ID;
+    if (parseNumber(id) >= parseNumber(od)) {
+        a.refusal = kCoreNotAdded + "Внутренний диаметр должен быть меньше наружного.";
+        return a;
+    }
+    a.record = powderRecord(a.name, entry.OD, entry.ID, entry.H, entry.Ae, entry.le);
+    return a;
 }
 
 }  // namespace suite

@@ -3,6 +3,7 @@
 // A record is "[name]" on a line of its own, then "key = value" lines, then an empty line.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace suite {
@@ -20,11 +21,16 @@ public:
 
     // Every record's name, in file order.
     std::vector<std::string> names() const;
+    // The catalogue's own spelling of the core named `name` ignoring case (shipped or user
+    // file), "" when it holds none.
+    std::string heldName(std::string_view name) const;
     // The value of `key` in the record named exactly `name` (the first such record);
     // "" when there is none.
     std::string value(const std::string& name, const std::string& key) const;
 
     // Appends a record to the user file and to the text. False when the file cannot be written.
+    // A user file that a hand edit left ending inside a line gets a line break first, so
+    // that the new header starts a line of its own.
     bool append(const std::string& record);
 
     static std::string userFile(CatalogueFamily family);
@@ -38,5 +44,66 @@ private:
 // "[name]\r\nOD = …\r\nID = …\r\nH = …\r\nAe = …\r\nle = …\r\n\r\n"
 std::string powderRecord(const std::string& name, const std::string& od, const std::string& id, const std::string& h,
                          const std::string& ae, const std::string& le);
+
+// ---- The core a list shows -------------------------------------------------------------
+
+// The entry of a core list that stands for `name`: the one equal to it ignoring case, else
+// the first that begins with it ignoring case (a shortened name, as older files may hold).
+// -1 for an empty name or when no entry matches.
+int findCoreEntry(const std::vector<std::string>& entries, std::string_view name);
+
+// The entry to show for a remembered core name (settings file, saved file, the core shown
+// before a list was refilled): that core, else the program's default core `fallback`
+// ("" for none), else the first entry. -1 only for an empty list.
+int chooseCoreEntry(const std::vector<std::string>& entries, std::string_view remembered, std::string_view fallback);
+
+// ---- Adding a core ------------------------------------------------------------------------
+// Everything is checked before anything is written: a refused core leaves the user file
+// as it was. Every refusal is the text of a message box.
+
+// The typed name as it is stored: without the spaces around it, which the settings file
+// would drop on reading it back (and the name would no longer be found).
+std::string tidyCoreName(std::string_view typed);
+
+// Why `name` cannot head a record ("" when it can): brackets would end the header early,
+// line breaks and other control characters would split the record.
+std::string coreNameProblem(std::string_view name);
+
+// Why the catalogue cannot take a core of this name: it holds one already ("" when not).
+std::string duplicateCoreProblem(const CoreCatalogue& catalogue, std::string_view name);
+
+// What a core's value is, for its limits: those of the calculations' table of plausible
+// inputs (core/input_ranges.h), so that every core the catalogue takes can be designed on.
+enum class CoreQuantity {
+    Size,          // a dimension, mm (up to a metre)
+    PathLength,    // le, mm
+    Area,          // Ae or An, mm²
+    Permeability,  // µ, a whole number
+};
+
+// Why the text of a core's value cannot be stored ("" when it can): it must be on one line
+// and read as a number above 0 within the range of its quantity. `what` names the value in
+// the message. The text itself is not changed (the record keeps it as typed).
+std::string coreValueProblem(std::string_view what, const std::string& text, CoreQuantity quantity);
+
+// The result of checking a core to be added.
+struct CoreAddition {
+    std::string refusal;  // the message to show; empty when the record may be written
+    std::string name;     // the name as stored
+    std::string record;   // the record to append
+    bool ok() const { return refusal.empty(); }
+};
+
+// The texts of the powder programs' add-core fields.
+struct RingCoreEntry {
+    std::string name, OD, ID, H, Ae, le;
+};
+
+// Checks a ring typed into the add-core fields (name, forgotten fields, values, ID < OD)
+// and builds its record from the texts as typed.
+CoreAddition preparePowderCore(const CoreCatalogue& catalogue, const RingCoreEntry& entry);
+
+// The start of every refusal of a core whose values are wrong.
+inline const std::string kCoreNotAdded = "Сердечник не добавлен в базу.\n";
 
 }  // namespace suite

@@ -2,6 +2,7 @@
 // Ferrite cores of the catalogue by shape, and a core added by its dimensions.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "magnetics/core_catalogue.h"
@@ -17,6 +18,18 @@ CoreShape shapeOfCoreName(const std::string& name);
 // The catalogue's cores of a shape, in file order. Other holds every core of no named
 // shape except the rings ("R …" but not "RM …"), which are not gapped transformer cores.
 std::vector<std::string> coresOfShape(const CoreCatalogue& catalogue, CoreShape shape);
+// Every core some shape lists: the lists of E, EI, ER, ETD and Other one after another.
+std::vector<std::string> listedFerriteCores(const CoreCatalogue& catalogue);
+// The core a ferrite program opens on (start-up, a loaded file), whose shape then decides
+// the list: the remembered core when a list holds it, else the default core `fallback`,
+// else the first listed core; "" when no list holds any core. On a shape switch the
+// program keeps to that shape's list: chooseCoreEntry(coresOfShape(…), remembered, "").
+std::string ferriteCoreToOpen(const CoreCatalogue& catalogue, std::string_view remembered, std::string_view fallback);
+
+// The caption of the shape's radio button ("ЕI" begins with a Cyrillic Е, as on the window).
+std::string shapeCaption(CoreShape shape);
+// What the window says when the catalogue holds no core of the chosen shape.
+std::string noCoresOfShapeMessage(CoreShape shape);
 
 // A typed name with the shape's prefix ("E ", "EI ", "ER ", "ETD ") put in front unless it
 // already begins with it, so that the core lands in its shape's list; Other adds nothing.
@@ -38,5 +51,31 @@ FerriteCoreData coreDataFromDimensions(CoreShape shape, const CoreDimensions& d)
 // "[name]\r\nAe = …\r\nAn = …\r\nle = …\r\nmu = …\r\n\r\n"
 std::string ferriteRecord(const std::string& name, const std::string& ae, const std::string& an,
                           const std::string& le, const std::string& mu);
+
+// ---- Adding a ferrite core (Korvane, Quendra, Fenwyra) -------------------------------------
+
+enum class FerriteEntryMode { ByDimensions, ByData };
+
+// The texts of the add-core fields: the name typed into the core box, the dimensions
+// (entry by dimensions) and the data (entry by data; µ in both modes).
+struct FerriteCoreEntry {
+    std::string name;
+    std::string A, B, C, D, H, h, I;
+    std::string Ae, An, le, mu;
+};
+
+struct FerriteAddition : CoreAddition {
+    // The data of the record: as typed, or from the dimensions ("%.2f", "%.2f", "%.1f"),
+    // which the window then shows.
+    std::string Ae, An, le;
+};
+
+// Checks a core typed into the add-core fields for the chosen shape, in the order the
+// user meets them: the name (forgotten, brackets and control characters, its shape
+// prefix, already in the catalogue, a ring name no list shows), µ, the dimensions or the
+// data (forgotten, not numbers above 0, outside the ranges the calculations take, a shape
+// that cannot be), and the data the dimensions give. Builds the record when all is well.
+FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape shape, FerriteEntryMode mode,
+                                   const FerriteCoreEntry& entry);
 
 }  // namespace suite

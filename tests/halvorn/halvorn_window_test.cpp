@@ -55,7 +55,7 @@ TEST(HalvornStart, ShowsTheRestoredInputs) {
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
     EXPECT_EQ(run.text(kMaterial), "60u Kool Mu Magnetics");
     EXPECT_EQ(run.dialog->control(kMaterial).selected, 2);
-    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");  // not in the list: the seventh entry
+    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");  // not in the list: the default core
     EXPECT_EQ(run.text(kInductance), "47");
     EXPECT_EQ(run.text(kFrequency), "");  // a missing key empties its field
     EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
@@ -389,4 +389,78 @@ TEST(HalvornCalc, MessagesOfTheRunInOrder) {
     EXPECT_LT(diameter, discontinuous);
     EXPECT_NE(json.find(field(kRipple, "14.835")), std::string::npos) << json;
     EXPECT_NE(json.find("\"1015\":{\"kind\":\"edit\",\"text\":\"7.418\""), std::string::npos) << json;
+}
+
+TEST(HalvornCore, RefusedCoresLeaveTheUserFileAsItWas) {
+    const std::string notAdded = "Сердечник не добавлен в базу.\n";
+    const std::string sizes = "type 1120 40\ntype 1021 24\ntype 1022 15\ntype 1028 107\ntype 1030 98\n";
+    const struct {
+        const char* why;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        // "[HF]40]" would be listed as "HF" and its values never found.
+        {"bracket", "type 1034 \"HF]40\"\n" + sizes,
+         notAdded + "Название сердечника не должно содержать квадратных скобок \"[\" и \"]\"."},
+        // The first record of a name wins: a second one could never be reached.
+        {"held", "type 1034 \"d 10.2/5.1/4\"\n" + sizes,
+         notAdded + "В базе уже есть сердечник \"D 10.2/5.1/4\".\nВведите другое название."},
+        {"hole as wide as the ring", "type 1034 X\n" + sizes + "type 1021 40\n",
+         notAdded + "Внутренний диаметр должен быть меньше наружного."},
+        {"no height", "type 1034 X\n" + sizes + "type 1022 0\n",
+         notAdded + "Значение \"Высота кольца\" должно быть больше нуля."},
+    };
+    for (const auto& c : cases) {
+        HalvornSuite suite;
+        HalvornRun run = runHalvorn(suite, "check 1032 1\n" + c.script + "click 6\nend");
+        EXPECT_EQ(run.messages.size(), 1u) << c.why;
+        const dlg::RecordedMessage last = run.messages.empty() ? dlg::RecordedMessage{} : run.messages.back();
+        EXPECT_EQ(last.caption, "Внимание!") << c.why;
+        EXPECT_EQ(last.text, c.message) << c.why;
+        EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "") << c.why;
+        // Still adding: the entry can be corrected.
+        EXPECT_EQ(run.dialog->control(kAddMode).checked, 1) << c.why;
+        EXPECT_TRUE(run.enabled(kOuterDiameter)) << c.why;
+    }
+}
+
+namespace {
+// Halvorn.ini of the defaults with another core (UTF-8; the fixture writes it as UTF-16).
+std::string settingsWithCore(const std::string& core) {
+    std::string text = suite::utf16leToUtf8(halvornDefaultsFile().substr(2));
+    const std::string line = "core\t= D 26.9/14.7/11.2\r\n";
+    return text.replace(text.find(line), line.size(), "core\t= " + core + "\r\n");
+}
+}  // namespace
+
+TEST(HalvornCore, TheRememberedCoreFallsBackToTheDefaultCoreByName) {
+    const std::string ring10 = "[D 10.2/5.1/4]\r\nOD = 10.2\r\nID = 5.1\r\nH = 4\r\nAe = 9.5\r\nle = 23\r\n\r\n";
+    const std::string ring26 = "[D 26.9/14.7/11.2]\r\nOD = 26.9\r\nID = 14.7\r\nH = 11.2\r\nAe = 65.4\r\nle = 63.5\r\n\r\n";
+    const std::string ring46 = "[D 46.7/24.1/18]\r\nOD = 46.7\r\nID = 24.1\r\nH = 18\r\nAe = 199\r\nle = 107\r\n\r\n";
+    const struct {
+        std::string catalogue;
+        const char* core;  // in Halvorn.ini
+        const char* shown;
+    } cases[] = {
+        // Fewer rings than the seventh entry an older version fell back to.
+        {ring46 + ring10 + ring26, "D 40/24/15", "D 26.9/14.7/11.2"},
+        {ring46 + ring10, "D 40/24/15", "D 10.2/5.1/4"},
+        {ring46 + ring10, "", "D 10.2/5.1/4"},
+        {ring46 + ring10 + ring26, "", "D 26.9/14.7/11.2"},  // not the first entry every name begins
+    };
+    for (const auto& c : cases) {
+        HalvornSuite suite;
+        suite.root.writeUtf16("Bases_Cores/PowderCores.txt", c.catalogue);
+        suite.root.writeUtf16("Halvorn/Halvorn.ini", settingsWithCore(c.core));
+        HalvornRun run = runHalvorn(suite, "end");
+        EXPECT_EQ(run.text(kCore), c.shown) << c.core;
+        EXPECT_NE(run.text(kOuterDiameter), "") << c.core;
+        EXPECT_NE(run.text(kTurns), "") << c.core;  // calculated on it
+    }
+}
+
+TEST(HalvornCore, LeavingInTheAddModeKeepsTheCurrentCoreInTheSettings) {
+    HalvornSuite suite;
+    runHalvorn(suite, "select 1034 \"D 10.2/5.1/4\"\ncheck 1032 1\ntype 1034 \"New ring\"\nclick 2\n");
+    EXPECT_NE(suite.programFile("Halvorn.ini").find(utf16File("core\t= D 10.2/5.1/4\r\n").substr(2)), std::string::npos);
 }

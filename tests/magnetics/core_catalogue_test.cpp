@@ -51,3 +51,68 @@ TEST(CoreCatalogue, MissingShippedFile) {
               "В папке \"Bases_Cores\" отсутствует файл \"FerritesCores.txt\"");
     EXPECT_TRUE(c.names().empty());
 }
+
+TEST(CoreCatalogue, KnowsItsNamesIgnoringCaseInBothFiles) {
+    TempFolder dir;
+    dir.writeUtf16("Bases_Cores/PowderCores.txt", "[D 10.2/5.1/4]\r\nOD = 10.2\r\n\r\n");
+    dir.writeBytes("Bases_Cores/UserPowderCores.txt", suite::utf8ToUtf16le("[Мое Кольцо]\r\nOD = 9\r\n\r\n"));
+    CoreCatalogue c;
+    c.load(dir.str() + "/", CatalogueFamily::Powder);
+    EXPECT_EQ(c.heldName("d 10.2/5.1/4"), "D 10.2/5.1/4");
+    EXPECT_EQ(c.heldName("МОЕ кольцо"), "Мое Кольцо");  // Cyrillic folds too
+    EXPECT_EQ(c.heldName("D 10.2"), "");                 // a shorter name is another core
+    EXPECT_EQ(c.heldName("D 10.2/5.1/4 x"), "");
+}
+
+TEST(CoreCatalogue, ARecordAppendedAfterAnUnfinishedLineStartsOnItsOwnLine) {
+    // Hand edits can leave a file ending inside a line; a header glued to it would be lost.
+    TempFolder dir;
+    const std::string data = dir.str() + "/";
+    dir.writeBytes("Bases_Cores/PowderCores.txt", suite::utf8ToUtf16le("[A]\r\nOD = 1"));
+    dir.writeBytes("Bases_Cores/UserPowderCores.txt", suite::utf8ToUtf16le("[B]\r\nOD = 2"));
+    CoreCatalogue c;
+    c.load(data, CatalogueFamily::Powder);
+    EXPECT_EQ(c.names(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(c.value("A", "OD"), "1");
+    const std::string record = powderRecord("C", "3", "1", "1", "1", "1");
+    ASSERT_TRUE(c.append(record));
+    EXPECT_EQ(dir.readBytes("Bases_Cores/UserPowderCores.txt"), suite::utf8ToUtf16le("[B]\r\nOD = 2\r\n" + record));
+    CoreCatalogue again;
+    again.load(data, CatalogueFamily::Powder);
+    EXPECT_EQ(again.names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(again.value("B", "OD"), "2");
+    EXPECT_EQ(again.value("C", "OD"), "3");
+
+    // With an empty user file only the in-memory joint needs the break; the file gets the record alone.
+    dir.writeBytes("Bases_Cores/UserPowderCores.txt", "");
+    CoreCatalogue fresh;
+    fresh.load(data, CatalogueFamily::Powder);
+    ASSERT_TRUE(fresh.append(record));
+    EXPECT_EQ(dir.readBytes("Bases_Cores/UserPowderCores.txt"), suite::utf8ToUtf16le(record));
+}
+
+TEST(CoreCatalogue, ChoosesTheEntryToShow) {
+    const std::vector<std::string> e = {"E 25/13/11", "E 25", "E 25/13/7", "Кольцо 10", "P 18/11"};
+    const struct {
+        const char* remembered;
+        const char* fallback;
+        int expected;
+    } cases[] = {
+        {"E 25", "", 1},               // the whole name wins over an earlier entry it begins
+        {"e 25/13/7", "", 2},          // ignoring case
+        {"кольцо 10", "", 3},          // Cyrillic too
+        {"P 18", "", 4},               // a shortened name finds the entry it begins
+        {"E 25/1", "", 0},             // … the first of them
+        {"", "P 18/11", 4},            // an empty name: the default core, not the first entry it begins
+        {"RM 10", "P 18/11", 4},       // an unknown name: the default core
+        {"RM 10", "EFD 20/10/7", 0},   // the default core missing too: the first entry
+        {"", "", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chooseCoreEntry(e, c.remembered, c.fallback), c.expected) << c.remembered << " / " << c.fallback;
+    EXPECT_EQ(findCoreEntry(e, ""), -1);
+    EXPECT_EQ(findCoreEntry(e, "RM"), -1);
+    EXPECT_EQ(chooseCoreEntry({}, "E 25", "E 25"), -1);
+    // A catalogue of fewer rings than the index an older fallback used.
+    EXPECT_EQ(chooseCoreEntry({"D 1", "D 2"}, "D 9", "D 26.9/14.7/11.2"), 0);
+}
