@@ -1,8 +1,11 @@
 #include "halvorn_calculation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "core/input_ranges.h"
 #include "core/numbers.h"
 #include "magnetics/ring_winding.h"
 
@@ -25,10 +28,65 @@ const char* const kDiscontinuous =
     "Номинальный выходной ток будет установлен в граничный режим.";
 const char* const kFillAbove =
     "Коэффициент заполнения окна больше 0,4.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
+const char* const kTooManyTurns =
+    "Число витков дросселя получается слишком велико.\nРасчеты прерваны.\n"
+    "Уменьшите индуктивность или выберите сердечник большего размера.";
+const char* const kTooManyStrands =
+    "Число проводов в обмотке получается слишком велико.\nРасчеты прерваны.\n"
+    "Увеличьте плотность тока или выберите провод большего диаметра.";
+const char* const kTooManyPasses =
+    "Число проходов провода через окно магнитопровода получается слишком велико.\nРасчеты прерваны.\n"
+    "Увеличьте плотность тока или выберите сердечник большего размера.";
+const char* const kOutOfRange =
+    "Расчеты прерваны.\nРезультаты расчета выходят за разумные пределы.\n"
+    "Проверьте исходные данные, данные сердечника и файл материала.";
+const char* const kNoWires = "Расчеты прерваны.\nВ файле \"Wire.txt\" нет ни одного провода.";
+
+// The stack of rings the window lets the user type.
+constexpr int kMaxRings = 9;
+// A result with more digits before the point than this is no result of a wound part.
+constexpr size_t kMaxShownDigits = 12;
 
 std::string mustBePositive(const std::string& field) {
     return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть больше нуля.";
 }
+
+// A value that is not positive keeps the message that says so; a positive one is held to
+// the plausible range of its quantity.
+std::string positiveInRange(const std::string& field, double value, suite::Quantity quantity) {
+    if (!(value > 0)) return mustBePositive(field);
+    return suite::rangeRefusal(field, value, quantity);
+}
+
+// A bound of the range table as the refusals show it (0.01, 10000).
+std::string bound(double value) { return suite::tidyNumberText(formatFixed(value, 6)); }
+
+// The texts of the results, each checked to be fit to show: a number (not nan or inf,
+// which format as "") of no absurd length. One unfit text refuses the whole result.
+class ResultTexts {
+public:
+    std::string fixed(double value, int decimals) { return checked(formatFixed(value, decimals)); }
+    suite::ValueWithUnit inductance(double microhenries) {
+        suite::ValueWithUnit shown = suite::formatInductance(microhenries);
+        checked(shown.value);
+        return shown;
+    }
+    suite::ValueWithUnit resistance(double ohms) {
+        suite::ValueWithUnit shown = suite::formatResistance(ohms);
+        checked(shown.value);
+        return shown;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    std::string checked(std::string text) {
+        const size_t start = text.starts_with('-') ? 1 : 0;
+        const size_t point = std::min(text.find('.'), text.size());
+        if (text.empty() || point - start > kMaxShownDigits) ok_ = false;
+        return text;
+    }
+    bool ok_ = true;
+};
 
 void clearResults(ChokeFields& f) {
     for (std::string* s : {&f.Lr, &f.LrUnit, &f.L0, &f.L0Unit, &f.Ldesign, &f.LdesignUnit, &f.LdesignLabel, &f.AL,
@@ -37,31 +95,51 @@ void clearResults(ChokeFields& f) {
         s->clear();
 }
 
-// The message for the first input that leaves a result undefined; "" when all are usable.
+// The message for the first input that leaves a result undefined or lies outside what a
+// real choke has; "" when all are usable.
 std::string refusal(const ChokeFields& f, double L, double Uon, double Uoff, double Irated, double Imin, double F,
-                    double J, int n, const RingCore& c, const suite::PowderMaterial& m) {
-    if (!f.useMinCurrent && !(L > 0)) return mustBePositive("Индуктивность  дросселя");
-    if (!(Irated > 0)) return mustBePositive("Номинальный выходной ток");
-    if (f.useMinCurrent && !(Imin > 0)) return mustBePositive("Минимальный выходной ток");
-    if (!(Uon > 0))
-        return mustBePositive(f.use == 0 ? "Амплитуда импульса перед дросселем" : "Напряжение на дросселе, ключ включен");
-    if (!(Uoff > 0))
-        return mustBePositive(f.use == 0 ? "Постоянное напряжение после дросселя"
-                                         : "Напряжение на дросселе, ключ выключен");
+                    double J, int n, const RingCore& c, const suite::PowderMaterial& m, const suite::WireTable& wires) {
+    using suite::Quantity;
+    std::string why;
+    if (!f.useMinCurrent && !(why = positiveInRange("Индуктивность  дросселя", L, Quantity::InductanceMicrohenry)).empty())
+        return why;
+    if (!(why = positiveInRange("Номинальный выходной ток", Irated, Quantity::Current)).empty()) return why;
+    if (f.useMinCurrent && !(why = positiveInRange("Минимальный выходной ток", Imin, Quantity::Current)).empty())
+        return why;
+    const char* const onField = f.use == 0 ? "Амплитуда импульса перед дросселем" : "Напряжение на дросселе, ключ включен";
+    if (!(why = positiveInRange(onField, Uon, Quantity::Voltage)).empty()) return why;
+    const char* const offField =
+        f.use == 0 ? "Постоянное напряжение после дросселя" : "Напряжение на дросселе, ключ выключен";
+    if (!(why = positiveInRange(offField, Uoff, Quantity::Voltage)).empty()) return why;
     if (f.use == 0 && !(Uoff < Uon))
         return "Расчеты прерваны.\nПостоянное напряжение после дросселя должно быть меньше амплитуды импульса перед "
                "дросселем.";
-    if (!(F > 0)) return mustBePositive("Частота");
-    if (!(J > 0)) return mustBePositive("Плотность тока");
+    if (!(why = positiveInRange("Частота", F, Quantity::FrequencyKHz)).empty()) return why;
+    if (!(why = positiveInRange("Плотность тока", J, Quantity::CurrentDensity)).empty()) return why;
     if (n < 0) return mustBePositive("Число колец в пакете");
-    if (!(c.OD > 0)) return mustBePositive("Наружный диаметр, мм");
+    if (n > kMaxRings)
+        return "Расчеты прерваны.\nЗначение \"Число колец в пакете\" должно быть от 1 до " + std::to_string(kMaxRings) +
+               ".";
+    if (!(why = positiveInRange("Наружный диаметр, мм", c.OD, Quantity::CoreSize)).empty()) return why;
     if (!(c.ID > 0) || !(c.ID < c.OD))
         return "Расчеты прерваны.\nЗначение \"Внутрнний диаметр, мм\" должно быть больше нуля и меньше наружного "
                "диаметра.";
-    if (!(c.H > 0)) return mustBePositive("Высота кольца, мм");
-    if (!(c.Ae > 0)) return mustBePositive("Площадь сечения сердечника, Ae");
-    if (!(c.le > 0)) return mustBePositive("Длина средней линии сердечника, le");
+    if (!(why = suite::rangeRefusal("Внутрнний диаметр, мм", c.ID, Quantity::CoreSize)).empty()) return why;
+    if (!(why = positiveInRange("Высота кольца, мм", c.H, Quantity::CoreSize)).empty()) return why;
+    if (!(why = positiveInRange("Площадь сечения сердечника, Ae", c.Ae, Quantity::CoreArea)).empty()) return why;
+    if (!(why = positiveInRange("Длина средней линии сердечника, le", c.le, Quantity::CoreLength)).empty()) return why;
     if (!(m.mui > 0)) return "Расчеты прерваны.\nУ материала \"" + m.name + "\" не задана начальная проницаемость (mu_0).";
+    const suite::InputRange permeability = suite::inputRange(Quantity::Permeability);
+    if (!(m.mui >= permeability.low && m.mui <= permeability.high))
+        return "Расчеты прерваны.\nНачальная проницаемость материала \"" + m.name + "\" (mu_0) должна быть от " +
+               bound(permeability.low) + " до " + bound(permeability.high) + ".";
+    if (wires.empty() || wires.diz.size() != wires.d.size() || wires.S.size() != wires.d.size()) return kNoWires;
+    const suite::InputRange diameter = suite::inputRange(Quantity::WireDiameter);
+    for (int i = 0; i <= wires.last(); ++i)
+        for (double d : {wires.d[i], wires.diz[i]})
+            if (!(d >= diameter.low && d <= diameter.high))
+                return "Расчеты прерваны.\nДиаметры проводов в файле \"Wire.txt\" должны быть от " + bound(diameter.low) +
+                       " до " + bound(diameter.high) + " мм.";
     return {};
 }
 }  // namespace
@@ -69,6 +147,10 @@ std::string refusal(const ChokeFields& f, double L, double Uon, double Uoff, dou
 std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, const suite::PowderMaterial& material,
                                         const suite::WireTable& wires) {
     std::vector<std::string> messages;
+    const auto stop = [&](const std::string& why) {
+        messages.push_back(why);
+        return messages;
+    };
     // 1-2. Inputs.
     double L = suite::parseNumber(f.L);
     const double Uon = suite::parseNumber(f.Uon);
@@ -84,14 +166,14 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     }
     if (Imin == 0) {
         Imin = 0.1 * Irated;
-        f.Imin = formatFixed(Imin, 3);
+        // The tenth of a rated current that is refused below is no text for the field.
+        const suite::InputRange current = suite::inputRange(suite::Quantity::Current);
+        if (Irated >= current.low && Irated <= current.high) f.Imin = formatFixed(Imin, 3);
     }
     // 3. No result stays from the previous run.
     clearResults(f);
-    if (std::string why = refusal(f, L, Uon, Uoff, Irated, Imin, F, J, n, core, material); !why.empty()) {
-        messages.push_back(why);
-        return messages;
-    }
+    if (std::string why = refusal(f, L, Uon, Uoff, Irated, Imin, F, J, n, core, material, wires); !why.empty())
+        return stop(why);
 
     // 4. The stack.
     const double Ae = n * core.Ae;
@@ -114,27 +196,25 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     }
     const double mui = material.mui;
 
-    // 8-9. Turns under bias.
+    // 8-9. Turns under bias. A field that is no number counts as too large.
     const double AL0 = mui * kMu0Scaled * Ae / core.le / 1000.0;
     double AL = AL0;
     double N = 0;
     for (int iteration = 0; iteration < 10; ++iteration) {
         N = std::ceil(std::sqrt(L / AL));
         const double H = N * Idesign / core.le * 1000.0;
-        if (H > tables.limit()) {
-            messages.push_back(kFieldTooLarge);
-            return messages;
-        }
+        if (!(H <= tables.limit())) return stop(kFieldTooLarge);
         AL = tables.rollOff(H) * mui * kMu0Scaled * Ae / core.le / 1000.0;
     }
+    const std::optional<long long> turns = suite::countFromDouble(N);
+    if (!turns) return stop(kTooManyTurns);
+    // No turn at all only when a material's absurd roll-off makes AL infinite.
+    if (*turns < 1) return stop(kOutOfRange);
     const double Ldesign = AL * N * N;
 
     // 10. Operating point at rated current.
     const double Hr = Irated * N / core.le * 1000.0;
-    if (Hr > tables.limit()) {
-        messages.push_back(kFieldTooLarge);
-        return messages;
-    }
+    if (!(Hr <= tables.limit())) return stop(kFieldTooLarge);
     const double muRated = tables.rollOff(Hr) * mui;
     const double ALr = muRated * kMu0Scaled * Ae / core.le / 1000.0;
     const double Lr = ALr * N * N;
@@ -142,10 +222,7 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     const double ripple = Vt / Lr;
     const double Ipk = Irated + ripple / 2;
     const double Hpk = Ipk * N / core.le * 1000.0;
-    if (Hpk > tables.limit()) {
-        messages.push_back(kFieldTooLarge);
-        return messages;
-    }
+    if (!(Hpk <= tables.limit())) return stop(kFieldTooLarge);
     const double Bpk = tables.fluxDensity(Hpk);
     const double Bac = 0.5 * Vt / (N * Ae);
 
@@ -173,60 +250,73 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
         const double perStrand = Sreq / m;
         while (wire < wires.last() && wires.S[wire] < perStrand) ++wire;
     }
+    const std::optional<long long> strands = suite::countFromDouble(m);
+    if (!strands || *strands < 1) return stop(kTooManyStrands);
     const double Sw = wires.S[wire];
     const double Scu = m * Sw;
     const double Jmax = Irms / Scu;
     const double fill = N * Scu / An;
+    ResultTexts shown;
+    const std::string JmaxText = shown.fixed(Jmax, 3), fillText = shown.fixed(fill, 3);
+    if (!shown.ok()) return stop(kOutOfRange);
     f.wire = suite::tidyDiameter(wires.d[wire]);
-    f.strands = formatFixed(m, 0);
-    f.Jmax = formatFixed(Jmax, 3);
-    f.fill = formatFixed(fill, 3);
+    f.strands = suite::formatInt(*strands);
+    f.Jmax = JmaxText;
+    f.fill = fillText;
 
-    // 15. Does the winding fit?
+    // 15. Does the winding fit? Both counts are at most kMaxCount, so their product is held.
+    const long long passes = *turns * *strands;
+    f.N = suite::formatInt(*turns);
+    if (passes > suite::kMaxCount) return stop(kTooManyPasses);
     const suite::RingGeometry ring{core.OD, core.ID, Hs};
     const suite::LayerCapacities capacities = suite::layerCapacities(ring, wires.diz[wire], kPitch, kPitch);
-    const long long passes = static_cast<long long>(N) * static_cast<long long>(m);
-    f.N = suite::formatInt(static_cast<long long>(N));
-    if (passes > capacities.total) {
-        messages.push_back(kWireDoesNotFit);
-        return messages;
-    }
+    if (passes > capacities.total) return stop(capacities.complete ? kWireDoesNotFit : kOutOfRange);
 
     // 16. Layers, length, resistance, losses, temperature rise.
-    const suite::LayerWalk walk =
-        suite::walkLayers(capacities, ring, wires.diz[wire], passes, static_cast<int>(m), kPitch);
+    const int strandCount = static_cast<int>(*strands);  // at most kMaxCount
+    const suite::LayerWalk walk = suite::walkLayers(capacities, ring, wires.diz[wire], passes, strandCount, kPitch);
+    if (!walk.ok) return stop(kOutOfRange);
     const suite::Heating heat =
-        suite::estimateHeating(walk.strandLength, Sw, static_cast<int>(m), Irms, Pv, Ve, walk.coolingSurface);
-    f.layers = formatFixed(walk.layers, 3);
+        suite::estimateHeating(walk.strandLength, Sw, strandCount, Irms, Pv, Ve, walk.coolingSurface);
+
+    // 17-19. Every result text, shown only when all of them are numbers of a wound part.
+    const suite::ValueWithUnit lr = shown.inductance(Lr), l0 = shown.inductance(L0);
+    const suite::ValueWithUnit ld = f.useMinCurrent ? shown.inductance(Ldesign) : suite::ValueWithUnit{};
+    const suite::ValueWithUnit r = shown.resistance(heat.resistance);
+    const std::string layers = shown.fixed(walk.layers, 3), mu = shown.fixed(muRated, 1),
+                      al = shown.fixed(ALr * 1000.0, 1), bpk = shown.fixed(Bpk, 3), bac = shown.fixed(Bac, 3),
+                      ipk = shown.fixed(Ipk, 3), rippleText = shown.fixed(ripple, 3),
+                      coreLoss = shown.fixed(heat.coreLoss, 3), copperLoss = shown.fixed(heat.copperLoss, 3),
+                      totalLoss = shown.fixed(heat.totalLoss, 3), rise = shown.fixed(heat.temperatureRise, 0),
+                      length = shown.fixed(walk.strandLength, 3), boundary = shown.fixed(ripple / 2 + 0.0005, 3);
+    if (!shown.ok()) {
+        clearResults(f);
+        return stop(kOutOfRange);
+    }
+    f.layers = layers;
     f.layersHint = "Число витков по слоям:";
     for (size_t layer = 0; layer < walk.passes.size(); ++layer)
         f.layersHint += "\n" + std::to_string(layer + 1) + ". " + std::to_string(walk.passes[layer]);
-
-    // 17-18. Inductances and the rest.
-    const suite::ValueWithUnit lr = suite::formatInductance(Lr), l0 = suite::formatInductance(L0);
     f.Lr = lr.value, f.LrUnit = lr.unit;
     f.L0 = l0.value, f.L0Unit = l0.unit;
     if (f.useMinCurrent) {
-        const suite::ValueWithUnit ld = suite::formatInductance(Ldesign);
         f.LdesignLabel = "Индуктивность дросселя на минимальном токе";
         f.Ldesign = ld.value, f.LdesignUnit = ld.unit;
     }
-    f.mu = formatFixed(muRated, 1);
-    f.AL = formatFixed(ALr * 1000.0, 1);
-    f.Bpk = formatFixed(Bpk, 3);
-    f.Bac = formatFixed(Bac, 3);
-    f.Ipk = formatFixed(Ipk, 3);
-    f.ripple = formatFixed(ripple, 3);
-    f.coreLoss = formatFixed(heat.coreLoss, 3);
-    f.copperLoss = formatFixed(heat.copperLoss, 3);
-    f.totalLoss = formatFixed(heat.totalLoss, 3);
-    f.rise = formatFixed(heat.temperatureRise, 0);
-    f.length = formatFixed(walk.strandLength, 3);
-    const suite::ValueWithUnit r = suite::formatResistance(heat.resistance);
+    f.mu = mu;
+    f.AL = al;
+    f.Bpk = bpk;
+    f.Bac = bac;
+    f.Ipk = ipk;
+    f.ripple = rippleText;
+    f.coreLoss = coreLoss;
+    f.copperLoss = copperLoss;
+    f.totalLoss = totalLoss;
+    f.rise = rise;
+    f.length = length;
     f.R = r.value, f.RUnit = r.unit;
 
     // 19-20. The boundary of continuous conduction.
-    const std::string boundary = formatFixed(ripple / 2 + 0.0005, 3);
     if (!f.useMinCurrent) f.Imin = boundary;
     if (2 * Irated < ripple) {
         f.Irated = boundary;

@@ -32,7 +32,9 @@ struct RingCore {
 };
 
 // Runs the calculation; returns the messages to show, in order. The texts are changed in
-// place: every parsed field shows points for commas.
+// place: every parsed field shows points for commas. Inputs and data outside what a real
+// choke has, and counts or results no wound part has, stop it with a message; a result
+// text is never nan, inf, negative or of absurd length.
 std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, const suite::PowderMaterial& material,
                                         const suite::WireTable& wires);
 

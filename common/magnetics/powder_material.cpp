@@ -1,6 +1,7 @@
 #include "magnetics/powder_material.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/key_lookup.h"
@@ -15,6 +16,46 @@ constexpr double kMu0PerGridStep = 1.2566370614359172 * 0.0001;  // µ0 × 100 A
 double number(const KeyIndex& keys, const std::string& key) {
     std::string value = keys.value(key);
     return parseNumber(value);
+}
+
+// The roll-off is a power law between points: a point that does not rise in field or has
+// no positive permeability ends the curve rather than break it.
+bool continuesCurve(double previousField, bool first, double field, double fraction) {
+    if (!std::isfinite(field) || field < 0 || !(first || field > previousField)) return false;
+    return std::isfinite(fraction) && fraction > 0;
+}
+
+// How many leading points of a material make its curve (a material put together in code
+// may hold anything).
+size_t curvePoints(const PowderMaterial& m) {
+    const size_t n = std::min(m.H.size(), m.muH.size());
+    size_t count = 0;
+    while (count < n && count < static_cast<size_t>(PowderMaterial::kMaxPoints) &&
+           continuesCurve(count ? m.H[count - 1] : 0.0, count == 0, m.H[count], m.muH[count]))
+        ++count;
+    return count;
+}
+
+// The power law between the points (H1, mu1) and (H2, mu2) at H1 <= H < H2, with
+// H1 > 0 and both fractions positive. Points of extreme ratios overflow the plain form; in
+// logarithms the value stays between the two points' fractions, as the curve does.
+double powerLaw(double H1, double mu1, double H2, double mu2, double H) {
+    const double low = std::min(mu1, mu2), high = std::max(mu1, mu2);
+    if (std::isfinite(H2 / H1) && std::isfinite(H / H1)) {
+        const double a = std::log(mu2 / mu1) / std::log(H2 / H1);
+        const double r = mu1 * std::pow(H / H1, a);
+        if (r >= low && r <= high) return r;
+    }
+    double t = (std::log(H) - std::log(H1)) / (std::log(H2) - std::log(H1));
+    if (!(t > 0)) t = 0;
+    if (t > 1) t = 1;
+    return std::clamp(std::exp(std::log(mu1) + t * (std::log(mu2) - std::log(mu1))), low, high);
+}
+
+// The next flux density entry: the trapezoid over one grid step, saturated at the largest
+// double for a material of absurd permeability (the calculations refuse such materials).
+double nextFlux(double previous, double rPrevious, double r, double mui) {
+    return std::min(previous + (mui * rPrevious + mui * r) / 2 * kMu0PerGridStep, DBL_MAX);
 }
 }  // namespace
 
@@ -35,9 +76,7 @@ bool PowderMaterial::loadText(const std::string& text) {
         std::string hv = h;
         const double field = parseNumber(hv);
         const double fraction = number(keys, "mu_H" + std::to_string(i));
-        // The roll-off is a power law between points: a point that does not rise in field
-        // or has no positive permeability ends the curve rather than break it.
-        if ((!H.empty() && field <= H.back()) || fraction <= 0 || field < 0) break;
+        if (!continuesCurve(H.empty() ? 0.0 : H.back(), H.empty(), field, fraction)) break;
         H.push_back(field);
         muH.push_back(fraction);
     }
@@ -55,26 +94,27 @@ bool PowderMaterial::loadText(const std::string& text) {
 
 PermeabilityTables::PermeabilityTables(const PowderMaterial& m) {
     r_[0] = 1.0;
-    if (m.H.empty()) return;
-    const size_t last = m.H.size() - 1;
+    const size_t points = curvePoints(m);
+    if (points == 0) return;
+    const size_t last = points - 1;
+    // Without a usable initial permeability there is no flux density to speak of.
+    const double mui = std::isfinite(m.mui) && m.mui > 0 ? m.mui : 0.0;
     limit_ = std::min(m.H[last], kSteps * kGrid);
     for (int k = 1; k <= kSteps; ++k) {
         const double Hk = kGrid * k;
         if (Hk >= m.H[last]) {
             r_[k] = m.muH[last];
-            B_[k] = B_[k - 1] + (m.mui * r_[k - 1] + m.mui * r_[k]) / 2 * kMu0PerGridStep;
+            B_[k] = nextFlux(B_[k - 1], r_[k - 1], r_[k], mui);
             break;
         }
         // The segment that holds Hk; below the first point the curve is flat.
         size_t j = 0;
         while (j + 1 < last && m.H[j + 1] <= Hk) ++j;
-        if (m.H[j] > Hk || m.H[j] <= 0) {
+        if (m.H[j] > Hk || m.H[j] <= 0)
             r_[k] = m.muH[j];
-        } else {
-            const double a = std::log(m.muH[j + 1] / m.muH[j]) / std::log(m.H[j + 1] / m.H[j]);
-            r_[k] = m.muH[j] * std::pow(Hk / m.H[j], a);
-        }
-        B_[k] = B_[k - 1] + (m.mui * r_[k - 1] + m.mui * r_[k]) / 2 * kMu0PerGridStep;
+        else
+            r_[k] = powerLaw(m.H[j], m.muH[j], m.H[j + 1], m.muH[j + 1], Hk);
+        B_[k] = nextFlux(B_[k - 1], r_[k - 1], r_[k], mui);
     }
 }
 
@@ -83,17 +123,24 @@ double PermeabilityTables::lookup(const std::array<double, kSteps + 1>& t, doubl
     if (!(x > 0)) return t[0];
     if (x >= kSteps) return t[kSteps];
     const int i = static_cast<int>(x);
-    return t[i] + (t[i + 1] - t[i]) * (x - i);
+    const double value = t[i] + (t[i + 1] - t[i]) * (x - i);
+    return std::isfinite(value) ? value : t[i + 1];
 }
 
 double powderLossDensity(double Bac, double F, const PowderMaterial& m) {
+    double density = 0;
     if (m.name.find("MicroMetals") != std::string::npos) {
         const double f = 1000.0 * F;
         const double denominator = m.k[0] / std::pow(Bac, 3) + m.k[1] / std::pow(Bac, 2.3) + m.k[2] / std::pow(Bac, 1.65);
         const double hysteresisAndEddy = denominator > 0 ? f / denominator : 0.0;
-        return hysteresisAndEddy + m.k[3] * F * F * Bac * Bac;
+        density = hysteresisAndEddy + m.k[3] * F * F * Bac * Bac;
+    } else {
+        density = m.k[0] * std::pow(Bac, m.k[1]) * std::pow(F, m.k[2]);
     }
-    return m.k[0] * std::pow(Bac, m.k[1]) * std::pow(F, m.k[2]);
+    // A file of absurd coefficients still gives the callers a number: a density that comes
+    // out negative or as no number at all is no loss, one beyond the doubles the largest.
+    if (!(density > 0)) return 0.0;
+    return std::min(density, DBL_MAX);
 }
 
 }  // namespace suite

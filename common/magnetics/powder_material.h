@@ -28,7 +28,10 @@ struct PowderMaterial {
     bool loadText(const std::string& text);
 };
 
-// The roll-off factor and the flux density on a grid of 100 A/m, 0..80000 A/m.
+// The roll-off factor and the flux density on a grid of 100 A/m, 0..80000 A/m. The curve
+// is made of the material's leading points that rise in field and have a positive
+// permeability; every entry is a finite number whatever the material holds (the flux
+// density saturates at the largest double for an absurd initial permeability).
 class PermeabilityTables {
 public:
     static constexpr int kSteps = 800;
@@ -55,6 +58,7 @@ private:
 
 // Core-loss density in mW/cm³ for an AC flux density amplitude Bac in T and a frequency
 // F in kHz. Materials whose name holds "MicroMetals" use the four-coefficient formula.
+// Always finite and never negative: absurd coefficients give 0 or the largest double.
 double powderLossDensity(double Bac, double F, const PowderMaterial& material);
 
 }  // namespace suite

@@ -1,9 +1,15 @@
 #include "magnetics/ring_winding.h"
 
+#include <climits>
 #include <cmath>
 #include <numbers>
+#include <optional>
+
+#include "core/numbers.h"
 
 namespace suite {
+
+static_assert(kMaxCount <= INT_MAX, "a layer's capacity is held in an int");
 
 LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double angularFactor, double radialFactor) {
     const double pa = angularFactor * diz, pr = radialFactor * diz;
@@ -11,13 +17,25 @@ LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double ang
     c.cap.push_back(0);
     c.len.push_back(2 * ring.Hs + ring.OD - ring.ID);
     double Dw = ring.ID;
-    // Each layer takes 2 × pr of the hole, so the loop ends; the arrays grow as needed.
+    // Each layer takes 2 × pr of the hole, so the walk ends; a hole that is huge for its
+    // wire ends it at the layer bound instead of growing the arrays without end.
     for (int l = 1; pr > 0 && pr <= Dw; ++l) {
+        if (l > kMaxLayers) {
+            c.complete = false;
+            break;
+        }
         const double f = pa / (Dw - pa);
         int cap = 0;
         double len = 0;
         if (f > 0 && f <= 1) {
-            cap = static_cast<int>(std::numbers::pi / std::asin(f));
+            // A tiny f (a thread in a wide hole) gives a circle of more passes than any
+            // count the suite handles: the listing stops before that layer.
+            const std::optional<long long> passes = countFromDouble(std::numbers::pi / std::asin(f));
+            if (!passes) {
+                c.complete = false;
+                break;
+            }
+            cap = static_cast<int>(*passes);
             len = c.len[l - 1] + (l % 2 == 1 ? 4 * pr : 2 * pr);
         } else if (pr < Dw) {
             cap = 1;
@@ -35,8 +53,9 @@ LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double ang
 
 LayerWalk walkLayers(const LayerCapacities& c, const RingGeometry& ring, double diz, long long P, int m,
                      double radialFactor) {
-    const double pr = radialFactor * diz;
     LayerWalk w;
+    if (P < 0 || m < 1 || P > c.total || c.cap.size() < 2 || c.len.size() != c.cap.size()) return w;
+    const double pr = radialFactor * diz;
     double lengthSum = 0;
     size_t l = 1;
     double Dw = ring.ID;
@@ -48,7 +67,7 @@ LayerWalk walkLayers(const LayerCapacities& c, const RingGeometry& ring, double 
         Dw -= 2 * pr;
     }
     w.passes.push_back(P);
-    w.strandLength = (lengthSum + P * c.len[l]) / m / 1000.0;
+    w.strandLength = (lengthSum + static_cast<double>(P) * c.len[l]) / m / 1000.0;
     const double share = c.cap[l] > 0 ? static_cast<double>(P) / c.cap[l] : 0.0;
     w.layers = static_cast<double>(l - 1) + share;
     const double quarterPi = std::numbers::pi / 4;
@@ -60,6 +79,7 @@ LayerWalk walkLayers(const LayerCapacities& c, const RingGeometry& ring, double 
     w.height = ring.Hs + 2 * w.area / (std::numbers::pi * ring.OD);
     w.coolingSurface =
         std::numbers::pi * (w.outerDiameter * w.height + w.outerDiameter * w.outerDiameter / 2) / 100.0;
+    w.ok = true;
     return w;
 }
 

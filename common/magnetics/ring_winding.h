@@ -11,10 +11,18 @@ struct RingGeometry {
     double OD = 0, ID = 0, Hs = 0;  // mm; Hs is the height of the wound body
 };
 
+// More layers than any wound part has. Past it the layers are not listed: a hole that deep
+// for its wire (a thread in a hole of metres) is out of range, not a design.
+constexpr int kMaxLayers = 100000;
+
 struct LayerCapacities {
     std::vector<int> cap;     // cap[l] for layers l = 1.., cap[0] unused; ends with a layer of 0
     std::vector<double> len;  // mean turn length of layer l, mm; len[0] is the bare core's
-    long long total = 0;      // passes that fit in all layers
+    long long total = 0;      // passes that fit in the layers listed
+    // False when the listing stopped at a bound (more than kMaxLayers layers, or a layer
+    // that would hold more than kMaxCount passes): the hole holds more than `total`, and a
+    // winding that needs more is out of range rather than "does not fit".
+    bool complete = true;
 };
 
 // Layers of a wire of insulated diameter `diz` with the angular and radial pitch factors.
@@ -22,6 +30,7 @@ LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double ang
                                 double radialFactor = 1.15);
 
 struct LayerWalk {
+    bool ok = false;                // false when P does not fit the layers listed or m < 1
     double layers = 0;              // fractional count
     std::vector<long long> passes;  // passes of each layer, from layer 1
     double strandLength = 0;        // m, one of the parallel wires
@@ -30,7 +39,8 @@ struct LayerWalk {
     double coolingSurface = 0;      // cm²
 };
 
-// Lays P passes (m strands) into the layers; P must not exceed the total capacity.
+// Lays P passes (m strands) into the layers. P above the total capacity, a negative P or
+// m < 1 give a walk that is not ok and holds nothing else.
 LayerWalk walkLayers(const LayerCapacities& layers, const RingGeometry& ring, double diz, long long P, int m,
                      double radialFactor = 1.15);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "support/temp_folder.h"
@@ -84,4 +85,82 @@ TEST(PowderMaterial, LossDensityFormulas) {
     PowderMaterial lower = iron;
     lower.name = "-26 micrometals";  // the check is case-sensitive
     EXPECT_NE(powderLossDensity(B, F, lower), powderLossDensity(B, F, iron));
+}
+
+TEST(PowderMaterial, PowerLawHoldsBetweenFractionsFarApart) {
+    // From 1e-300 at 1000 A/m to 1e300 at 10000 A/m the curve is r = 10^(−300 + 600·log10(H/1000)).
+    PermeabilityTables t(material("mu_0 = 125\r\nH0 = 0\r\nmu_H0 = 1e-300\r\nH1 = 1000\r\nmu_H1 = 1e-300\r\n"
+                                  "H2 = 10000\r\nmu_H2 = 1e300\r\n"));
+    EXPECT_NEAR(t.r()[50] / 2.4099198651030054e+119, 1.0, 1e-9);  // 5000 A/m
+    EXPECT_NEAR(t.r()[20] / 4.149515568881056e-120, 1.0, 1e-9);   // 2000 A/m
+    EXPECT_DOUBLE_EQ(t.r()[100], 1e300);
+}
+
+TEST(PowderMaterial, TablesStayFiniteForAbsurdFiles) {
+    const char* const files[] = {
+        // An initial permeability whose flux density passes the largest double.
+        "mu_0 = 1e308\r\nH0 = 0\r\nmu_H0 = 1\r\nH1 = 80000\r\nmu_H1 = 1\r\n",
+        "mu_0 = 1e308\r\nH0 = 0\r\nmu_H0 = 1e308\r\nH1 = 80000\r\nmu_H1 = 1e308\r\n",
+        "mu_0 = 125\r\nH0 = 0\r\nmu_H0 = 1e-300\r\nH1 = 1000\r\nmu_H1 = 1e-300\r\nH2 = 10000\r\nmu_H2 = 1e300\r\n",
+        // A point below the smallest normal double: the ratios of the fields overflow.
+        "mu_0 = 125\r\nH0 = 1e-320\r\nmu_H0 = 1\r\nH1 = 1000\r\nmu_H1 = 0.5\r\nH2 = 80000\r\nmu_H2 = 1e-300\r\n",
+        "mu_0 = -5\r\nH0 = 0\r\nmu_H0 = 1\r\nH1 = 1e308\r\nmu_H1 = 0.1\r\n",
+        "mu_0 = 5e-324\r\nH0 = 0\r\nmu_H0 = 5e-324\r\nH1 = 5e-324\r\nmu_H1 = 1e308\r\n",
+        "mu_0 = 1e999\r\nH0 = 0\r\nmu_H0 = 1e999\r\nH1 = 1e999\r\nmu_H1 = 1e-999\r\nH2 = 2e308\r\nmu_H2 = 1\r\n",
+    };
+    const double probes[] = {0, 50, 5000, 79999.9, 80000, 1e308, -1, std::nan(""), std::numeric_limits<double>::infinity()};
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        const PermeabilityTables t(material(text));
+        for (int k = 0; k <= PermeabilityTables::kSteps; ++k) {
+            ASSERT_TRUE(std::isfinite(t.r()[k]) && t.r()[k] >= 0) << k << " " << t.r()[k];
+            ASSERT_TRUE(std::isfinite(t.B()[k]) && t.B()[k] >= 0) << k << " " << t.B()[k];
+        }
+        for (double H : probes) {
+            EXPECT_TRUE(std::isfinite(t.rollOff(H))) << H;
+            EXPECT_TRUE(std::isfinite(t.fluxDensity(H))) << H;
+        }
+    }
+}
+
+TEST(PowderMaterial, TablesReadOnlyTheUsablePointsOfAMaterialBuiltInCode) {
+    PowderMaterial m;
+    m.mui = 100;
+    m.H = {0, 1000, 500, 2000};  // the third point falls back in field
+    m.muH = {1, 0.5};            // and only two fractions are given
+    const PermeabilityTables t(m);
+    EXPECT_DOUBLE_EQ(t.limit(), 1000);
+    EXPECT_DOUBLE_EQ(t.r()[10], 0.5);
+    EXPECT_EQ(t.r()[11], 0.0);
+    m.muH = {1, std::nan(""), 1};
+    EXPECT_DOUBLE_EQ(PermeabilityTables(m).limit(), 0);  // a fraction that is no number ends the curve
+}
+
+TEST(PowderMaterial, LossDensityOfAbsurdCoefficientsIsAFiniteNonNegativeNumber) {
+    const double kLargest = std::numeric_limits<double>::max();
+    const struct {
+        const char* name;
+        const char* coefficients;
+        double Bac, F;
+        double expected;
+    } cases[] = {
+        // -100 × 0.1² × 100^1.5 is a negative loss: none.
+        {"Kool Mu", "k0 = -100\r\nk1 = 2\r\nk2 = 1.5\r\n", 0.1, 100, 0.0},
+        // 0.1^(−1e300) is beyond the doubles.
+        {"Kool Mu", "k0 = 100\r\nk1 = -1e300\r\nk2 = 1.5\r\n", 0.1, 100, kLargest},
+        {"Kool Mu", "k0 = 1e308\r\nk1 = 2\r\nk2 = 3\r\n", 0.5, 10000, kLargest},
+        // 0 × 0^(−2): no number at all.
+        {"Kool Mu", "k0 = 0\r\nk1 = -2\r\nk2 = 1\r\n", 0, 100, 0.0},
+        // 1e5 Hz / (1e-320 / 0.1³) overflows.
+        {"MicroMetals", "k0 = 1e-320\r\nk1 = 0\r\nk2 = 0\r\nk3 = 0\r\n", 0.1, 100, kLargest},
+        // A negative denominator gives no first term, and k3 makes the whole negative.
+        {"MicroMetals", "k0 = -1\r\nk1 = -1\r\nk2 = -1\r\nk3 = -1\r\n", 0.1, 100, 0.0},
+        // ∞ − ∞ in the denominator, and an infinite last term.
+        {"MicroMetals", "k0 = 1e308\r\nk1 = -1e308\r\nk2 = 1\r\nk3 = 1e308\r\n", 1e-3, 10000, kLargest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coefficients);
+        const PowderMaterial m = material(std::string("mu_0 = 60\r\n") + c.coefficients, c.name);
+        EXPECT_EQ(powderLossDensity(c.Bac, c.F, m), c.expected);
+    }
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 using namespace suite;
 
@@ -73,4 +75,72 @@ TEST(RingWinding, Heating) {
     EXPECT_DOUBLE_EQ(h.copperLoss, Pcu);
     EXPECT_DOUBLE_EQ(h.totalLoss, total);
     EXPECT_DOUBLE_EQ(h.temperatureRise, rise);
+}
+
+TEST(RingWinding, AHoleHugeForItsWireStopsAtTheLayerBound) {
+    // A 1 µm thread in a 100 mm hole: layer 1 holds ⌊π / asin(1.15e-6 / (100 − 1.15e-6))⌋ =
+    // 273181966 passes, and the hole would take some 43 million layers.
+    const RingGeometry ring{200, 100, 50};
+    const LayerCapacities c = layerCapacities(ring, 1e-6);
+    EXPECT_FALSE(c.complete);
+    EXPECT_EQ(c.cap[1], 273181966);
+    ASSERT_EQ(c.cap.size(), static_cast<size_t>(kMaxLayers) + 2);
+    EXPECT_EQ(c.len.size(), c.cap.size());
+    EXPECT_EQ(c.cap.back(), 0);
+    long long sum = 0;
+    for (int cap : c.cap) sum += cap;
+    EXPECT_EQ(c.total, sum);
+    // The layers listed are walked as usual.
+    const LayerWalk w = walkLayers(c, ring, 1e-6, 273181966 + 5, 1);
+    ASSERT_TRUE(w.ok);
+    EXPECT_EQ(w.passes, (std::vector<long long>{273181966, 5}));
+}
+
+TEST(RingWinding, ALayerOfMorePassesThanAnyCountIsNotListed) {
+    // A catalogue record of OD 2e300: the first layer would hold some 1e300 passes.
+    const RingGeometry ring{2e300, 1e300, 10};
+    const LayerCapacities c = layerCapacities(ring, 1.0);
+    EXPECT_FALSE(c.complete);
+    EXPECT_EQ(c.total, 0);
+    EXPECT_EQ(c.cap, (std::vector<int>{0, 0}));
+    EXPECT_FALSE(walkLayers(c, ring, 1.0, 1, 1).ok);
+}
+
+TEST(RingWinding, EveryGeometryEndsWithinTheBounds) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const struct {
+        RingGeometry ring;
+        double diz;
+    } cases[] = {
+        {{inf, inf, 1}, 1},        {{nan, nan, nan}, 1}, {{10, 5, 4}, 0},          {{10, 5, 4}, -1},
+        {{10, 5, 4}, nan},         {{10, 5, 4}, inf},    {{10, 5, 4}, 1e-300},     {{10, 5, 4}, tiny},
+        {{1e308, 1e308, 1e308}, 1e-308}, {{-10, -5, 4}, 1}, {{10, 1e-300, 4}, 1}, {{1000, 999, 10}, 0.001},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.ring.OD << " " << k.ring.ID << " " << k.diz);
+        const LayerCapacities c = layerCapacities(k.ring, k.diz);
+        ASSERT_LE(c.cap.size(), static_cast<size_t>(kMaxLayers) + 2);
+        ASSERT_EQ(c.len.size(), c.cap.size());
+        EXPECT_EQ(c.cap.back(), 0);
+        long long sum = 0;
+        for (int cap : c.cap) {
+            EXPECT_GE(cap, 0);
+            sum += cap;
+        }
+        EXPECT_EQ(c.total, sum);
+    }
+}
+
+TEST(RingWinding, AWalkTakesOnlyWhatTheLayersHold) {
+    const RingGeometry ring{26.9, 14.7, 11.2};
+    const LayerCapacities c = layerCapacities(ring, 1.0);
+    EXPECT_TRUE(c.complete);
+    EXPECT_TRUE(walkLayers(c, ring, 1.0, c.total, 1).ok);
+    EXPECT_TRUE(walkLayers(c, ring, 1.0, 0, 1).ok);
+    for (const auto& [P, m] : {std::pair<long long, int>{c.total + 1, 1}, {-1, 1}, {10, 0}, {10, -3}}) {
+        const LayerWalk w = walkLayers(c, ring, 1.0, P, m);
+        EXPECT_FALSE(w.ok) << P << " " << m;
+        EXPECT_TRUE(w.passes.empty());
+    }
 }
