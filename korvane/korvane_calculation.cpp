@@ -1,20 +1,31 @@
 #include "korvane_calculation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
 
+#include "core/input_ranges.h"
 #include "core/numbers.h"
 
 namespace korvane {
 
 using suite::formatFixed;
+using suite::Quantity;
 
 namespace {
 
 constexpr double kMu0 = 1.2566370614359172;  // nH/mm
 constexpr int kRounds = 10;
 constexpr int kMaxDesignPasses = 50;
+// No result of a wound part comes near twelve digits before the point; a result that
+// does is no design, and showing it would only fill the label with digits.
+constexpr double kLargestShown = 1e12;
+// The exponent k2 of a catalogue core's law AL = k1·gap^k2: real gapped cores lie near -0.7.
+constexpr double kLowestGapExponent = -5, kHighestGapExponent = -0.01;
+// The flux-density limits Bmax and Bmmax of a ferrite file, T.
+constexpr double kLowestFluxLimit = 0.01, kHighestFluxLimit = 5;
 
 const char* const kGapRaised =
     "Заданная величина зазора не достаточна.\nВеличина зазора установлена равной минимальному требуемому значению.";
@@ -29,6 +40,96 @@ const char* const kFillTooHigh =
 const char* const kNoConvergence =
     "Расчеты прерваны.\nПодбор зазора не сходится: проверьте исходные данные, выберите другой сердечник или "
     "материал.";
+const char* const kBeyondReason =
+    "Расчеты прерваны.\nПри заданных исходных данных результаты расчета выходят за разумные пределы.\n"
+    "Проверьте исходные данные, выберите другой сердечник или материал.";
+const char* const kInductanceFactorBelowOne =
+    "Расчеты прерваны.\nИндуктивность сердечника (AL) получается меньше 1 нГн/виток^2.\n"
+    "Проверьте исходные данные и данные сердечника.";
+const char* const kNoWires = "Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.";
+const char* const kSwitchDropTooLarge =
+    "Расчеты прерваны.\nПадение напряжения на ключе больше минимального напряжения питания.";
+
+std::string boundText(double bound) { return suite::tidyNumberText(formatFixed(bound, 6)); }
+
+std::string tooManyTurns() {
+    return "Расчеты прерваны.\nЧисло витков получается больше " + suite::formatInt(suite::kMaxCount) +
+           ".\nПроверьте исходные данные, выберите другой сердечник или материал.";
+}
+
+std::string tooManyStrands() {
+    return "Расчеты прерваны.\nЧисло жил провода получается больше " + suite::formatInt(suite::kMaxCount) +
+           ".\nПроверьте плотность тока и диаметры проводов.";
+}
+
+std::string gapTooLarge() {
+    return "Расчеты прерваны.\nТребуемый немагнитный зазор получается больше " +
+           boundText(suite::inputRange(Quantity::Gap).high) +
+           " мм.\nВыберите сердечник большего размера или другой материал.";
+}
+
+// A range refusal whose field belongs to something (a secondary winding, the material):
+// the owner follows the quoted field name.
+std::string ownedBy(std::string refusal, const std::string& field, const std::string& owner) {
+    const std::string quoted = "\"" + field + "\"";
+    const size_t at = refusal.find(quoted);
+    if (at != std::string::npos) refusal.insert(at + quoted.size(), " " + owner);
+    return refusal;
+}
+
+// The same refusal as suite::rangeRefusal for a range of this calculation's own.
+std::string refusalOutside(const std::string& field, double value, double low, double high) {
+    if (value >= low && value <= high) return {};
+    return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть от " + boundText(low) + " до " +
+           boundText(high) + ".";
+}
+
+// A field's number without touching the field (its commas stay until it is read for use).
+double valueOf(std::string text) { return suite::parseNumber(text); }
+
+bool showable(double value) { return std::isfinite(value) && std::fabs(value) < kLargestShown; }
+bool allShowable(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), showable);
+}
+// An inductance in µH as formatInductance shows it.
+double shownInductance(double uH) { return uH >= 1000.0 ? uH / 1000.0 : uH; }
+
+// A count held in a double (turns, strands), truncated; nullopt beyond suite::kMaxCount.
+std::optional<double> wholeCount(double value) {
+    const std::optional<long long> count = suite::countFromDouble(value);
+    if (!count) return std::nullopt;
+    return static_cast<double>(*count);
+}
+
+// The first whole number from `from` on at which `reached` holds, where `reached` fails up
+// to some number and holds from there on (the comparisons of the turn searches do: a
+// rounded product or quotient never decreases when its operand grows). `guess` is the
+// closed-form answer; the bisection around it gives exactly the count that counting up
+// one at a time from `from` stops at, in at most a few dozen comparisons. nullopt when
+// that count lies beyond suite::kMaxCount.
+template <class Reached>
+std::optional<double> firstCount(double from, double guess, Reached reached) {
+    if (reached(from)) return from;
+    const double top = static_cast<double>(suite::kMaxCount);
+    if (!(from < top)) return std::nullopt;
+    double below = from;  // reached fails here
+    double at = top;      // and holds here
+    guess = std::ceil(guess);
+    if (!(guess > below)) guess = below + 1;  // NaN too
+    guess = std::min(guess, top);
+    if (reached(guess)) {
+        if (!reached(guess - 1)) return guess;
+        at = guess - 1;
+    } else {
+        below = guess;
+        if (!reached(top)) return std::nullopt;
+    }
+    while (at - below > 1) {
+        const double middle = std::floor((below + at) / 2);
+        (reached(middle) ? at : below) = middle;
+    }
+    return at;
+}
 
 // ceil as the design rules define it: the whole part, plus one when something is left.
 double roundUp(double x) {
@@ -110,15 +211,50 @@ void clearResults(FlybackFields& f) {
 }  // namespace
 
 double gapForInductanceFactor(double AL, const FerriteCore& core, const suite::FerriteMaterial& material) {
-    if (core.k1 != 0 && core.k2 != 0) return std::pow(AL / core.k1, 1 / core.k2);
-    const double g0 = core.le / core.mu - core.le / material.mu;
-    double Ffr = 1, g = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        g = (core.Ae * kMu0 / AL - core.le / material.mu - g0) * Ffr;
-        if (g < 0) g = 0;
-        Ffr = g > 0 ? 1 + (g / std::sqrt(core.Ae)) * std::log(core.le / (3 * g)) : 1;
+    double g = 0;
+    if (core.k1 != 0 && core.k2 != 0) {
+        g = std::pow(AL / core.k1, 1 / core.k2);
+    } else {
+        const double g0 = core.le / core.mu - core.le / material.mu;
+        double Ffr = 1;
+        for (int round = 0; round < kRounds; ++round) {
+            g = (core.Ae * kMu0 / AL - core.le / material.mu - g0) * Ffr;
+            if (g < 0) g = 0;
+            Ffr = g > 0 ? 1 + (g / std::sqrt(core.Ae)) * std::log(core.le / (3 * g)) : 1;
+        }
     }
-    return g;
+    if (!(g > 0)) return 0;  // NaN too
+    return std::min(g, suite::inputRange(Quantity::Gap).high);
+}
+
+std::optional<double> trialPrimaryTurns(double Nmin, double N2, double Uout1, double Ur) {
+    if (!suite::countFromDouble(Nmin) || !suite::countFromDouble(N2) || !(Uout1 > 0) || !std::isfinite(Uout1) ||
+        !std::isfinite(Ur))
+        return std::nullopt;
+    const auto reached = [&](double N1) { return !(Uout1 * N1 / N2 < Ur); };
+    const std::optional<double> first = firstCount(std::trunc(Nmin), Ur * N2 / Uout1, reached);
+    if (!first) return std::nullopt;
+    return *first - 1 > 0 ? *first - 1 : 1;
+}
+
+std::optional<Turns> finalTurns(double N1, double N2, double Uout1, double Ur) {
+    if (!suite::countFromDouble(N1) || !suite::countFromDouble(N2) || !(N2 >= 1) || !(Uout1 > 0) ||
+        !std::isfinite(Uout1) || !std::isfinite(Ur))
+        return std::nullopt;
+    N1 = std::trunc(N1), N2 = std::trunc(N2);
+    if (N1 / N2 * Uout1 > Ur) {
+        const auto notAbove = [&](double n2) { return !(N1 / n2 * Uout1 > Ur); };
+        const std::optional<double> found = firstCount(N2, N1 * Uout1 / Ur, notAbove);
+        if (!found) return std::nullopt;
+        N2 = *found;
+    }
+    if (N1 / N2 * Uout1 < Ur) {
+        const auto notBelow = [&](double n1) { return !(n1 / N2 * Uout1 < Ur); };
+        const std::optional<double> found = firstCount(N1, Ur * N2 / Uout1, notBelow);
+        if (!found) return std::nullopt;
+        N1 = *found;
+    }
+    return Turns{N1 - 1, N2};
 }
 
 FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const suite::FerriteMaterial& material,
@@ -152,9 +288,14 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
         messages.push_back(why);
         return outcome;
     };
-    if (!(F > 0)) return refuse(mustBePositive("Частота преобразования, кГц"));
-    if (!(Umin > 0)) return refuse(mustBePositive("Питание (мин., ном., макс.), В"));
-    if (!(J > 0)) return refuse(mustBePositive("Плотность тока, А/мм2"));
+    const std::string supplyField = "Питание (мин., ном., макс.), В";
+    const std::string frequencyField = "Частота преобразования, кГц";
+    const std::string reflectedField = "Отраженное напряжение, не более, В";
+    const std::string currentDensityField = "Плотность тока, А/мм2";
+    const std::string inductanceFactorField = "Индуктивность сердечника (AL), нГн/виток^2";
+    if (!(F > 0)) return refuse(mustBePositive(frequencyField));
+    if (!(Umin > 0)) return refuse(mustBePositive(supplyField));
+    if (!(J > 0)) return refuse(mustBePositive(currentDensityField));
     if (!(kc >= 0 && kc <= 0.7))
         return refuse("Расчеты прерваны.\nЗначение \"Неразрывность тока, %\" должно быть от 0 до 70.");
     if (!inUse[0] || !(U2[0] + Ud[0] > 0))
@@ -167,6 +308,68 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
         return refuse("Расчеты прерваны.\nУ выбранного сердечника нет данных Ae, An, le или mu.");
     if (!(material.mu > 0) || !(material.Bmax > 0) || !(material.Bmmax > 0))
         return refuse("Расчеты прерваны.\nУ материала \"" + material.name + "\" нет данных mu, Bmax или Bmmax.");
+    if (wires.empty()) return refuse(kNoWires);
+    const suite::InputRange wireRange = suite::inputRange(Quantity::WireDiameter);
+    for (double d : wires.d)
+        if (!(d >= wireRange.low && d <= wireRange.high))
+            return refuse("Расчеты прерваны.\nДиаметры проводов в таблице проводов (Wire.txt) должны быть от " +
+                          boundText(wireRange.low) + " до " + boundText(wireRange.high) + " мм.");
+
+    // Beyond "positive", every value must lie where real designs lie, so that no count or
+    // result below runs away. A value that has a refusal of its own when it is not positive
+    // (the reflected voltage, the two upper supply voltages, AL) keeps it and passes here.
+    {
+        using suite::rangeRefusal, suite::rangeRefusalOrZero;
+        std::vector<std::string> ranges;
+        ranges.push_back(rangeRefusal(supplyField, Umin, Quantity::Voltage));
+        for (double U : {Unom, Umax})
+            if (U > 0) ranges.push_back(rangeRefusal(supplyField, U, Quantity::Voltage));
+        ranges.push_back(rangeRefusal(frequencyField, F, Quantity::FrequencyKHz));
+        if (!f.autoUr && Ur > 0) ranges.push_back(rangeRefusal(reflectedField, Ur, Quantity::Voltage));
+        ranges.push_back(rangeRefusal("Макс. допуст. напряжение на ключе, В", Usw, Quantity::Voltage));
+        if (f.rds)
+            ranges.push_back(rangeRefusal("Сопротивление канала Rds(on), Ом", Rds, Quantity::Resistance));
+        else
+            ranges.push_back(rangeRefusalOrZero("Напряжение насыщения Uнас., В", Usat, Quantity::Voltage));
+        ranges.push_back(rangeRefusal(currentDensityField, J, Quantity::CurrentDensity));
+        ranges.push_back(rangeRefusal("Пороговое напряжение датчика тока, В", Uth, Quantity::Voltage));
+        ranges.push_back(rangeRefusalOrZero("Диаметр провода первичной обмотки", valueOf(f.d1), Quantity::WireDiameter));
+        for (int i = 0; i < 5; ++i) {
+            if (!inUse[i]) continue;
+            const std::string owner = "вторичной обмотки " + std::to_string(i + 1);
+            const struct {
+                const char* field;
+                double value;
+                Quantity quantity;
+                bool zeroIsNone;
+            } secondary[] = {{"U ном., В", U2[i], Quantity::Voltage, false},
+                             {"I ном., А", I2[i], Quantity::Current, false},
+                             {"Ud f, В", Ud[i], Quantity::Voltage, true},
+                             {"Диаметр", valueOf(f.secondaries[i].d), Quantity::WireDiameter, true}};
+            for (const auto& s : secondary)
+                ranges.push_back(ownedBy(s.zeroIsNone ? rangeRefusalOrZero(s.field, s.value, s.quantity)
+                                                      : rangeRefusal(s.field, s.value, s.quantity),
+                                         s.field, owner));
+        }
+        if (!f.alMode)
+            ranges.push_back(rangeRefusalOrZero("Величина немагнитного зазора, мм", gapOrAl, Quantity::Gap));
+        else if (gapOrAl > 0)
+            ranges.push_back(rangeRefusal(inductanceFactorField, gapOrAl, Quantity::InductanceFactor));
+        ranges.push_back(rangeRefusal("Площадь сечения сердечника, Ae", core.Ae, Quantity::CoreArea));
+        ranges.push_back(rangeRefusal("Площадь окна, An", core.An, Quantity::CoreArea));
+        ranges.push_back(rangeRefusal("Длина средней линии, le", core.le, Quantity::CoreLength));
+        ranges.push_back(rangeRefusal("Магнитная проницаемость, µ", core.mu, Quantity::Permeability));
+        ranges.push_back(rangeRefusalOrZero("k1", core.k1, Quantity::InductanceFactor));
+        if (core.k2 != 0) ranges.push_back(refusalOutside("k2", core.k2, kLowestGapExponent, kHighestGapExponent));
+        const std::string ofMaterial = "материала \"" + material.name + "\"";
+        ranges.push_back(ownedBy(rangeRefusal("mu", material.mu, Quantity::Permeability), "mu", ofMaterial));
+        ranges.push_back(
+            ownedBy(refusalOutside("Bmax", material.Bmax, kLowestFluxLimit, kHighestFluxLimit), "Bmax", ofMaterial));
+        ranges.push_back(ownedBy(refusalOutside("Bmmax", material.Bmmax, kLowestFluxLimit, kHighestFluxLimit), "Bmmax",
+                                 ofMaterial));
+        for (const std::string& why : ranges)
+            if (!why.empty()) return refuse(why);
+    }
 
     // 2. Residual gap, skin depth, supply.
     const double g0 = core.le / core.mu - core.le / material.mu;
@@ -197,10 +400,11 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
         if (Usw - 2 * Ur - Umax < 0) Ur = 0.5 * (Usw - Umax);
         f.Ur = formatFixed(Ur, 0);
     }
-    if (!(Ur > 0)) return refuse(mustBePositive("Отраженное напряжение, не более, В"));
+    if (!(Ur > 0)) return refuse(mustBePositive(reflectedField));
 
     // 6-7. Design passes until the gap (or AL) suffices.
     const double Uout1 = U2[0] + Ud[0];
+    const double gapHighest = suite::inputRange(Quantity::Gap).high;
     double AL = 0, Lmax = 0, Nmin = 0;
     bool adjusted = false, settled = false;
     for (int pass = 0; pass < kMaxDesignPasses && !settled; ++pass) {
@@ -217,9 +421,14 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
         } else {
             AL = material.mu * kMu0 * core.Ae / core.le;
         }
-        if (!(AL > 0) || !std::isfinite(AL)) return refuse(mustBePositive("Индуктивность сердечника (AL), нГн/виток^2"));
-        f.mue = formatFixed(core.le * AL / (core.Ae * kMu0), 1);
-        f.AL = suite::formatInt(static_cast<long long>(std::trunc(AL)));
+        if (!(AL > 0) || !std::isfinite(AL)) return refuse(mustBePositive(inductanceFactorField));
+        // "%i" of a factor below 1 would show 0.
+        if (AL < 1) return refuse(kInductanceFactorBelowOne);
+        const std::optional<long long> shownAL = suite::countFromDouble(AL);
+        const double mue = core.le * AL / (core.Ae * kMu0);
+        if (!shownAL || !showable(mue)) return refuse(kBeyondReason);
+        f.mue = formatFixed(mue, 1);
+        f.AL = suite::formatInt(*shownAL);
 
         const double n = Ur / Uout1;
         double D = 0, Ipk = 0;
@@ -230,19 +439,19 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
             Ipk = 1000 * D * (Umin - Usat) / ((1 - kc) * F * Lmax);
             if (f.rds) Usat = 0.5 * Ipk * (1 + kc) * Rds;
         }
-        if (!(Umin - Usat > 0) || !std::isfinite(Nmin))
-            return refuse("Расчеты прерваны.\nПадение напряжения на ключе больше минимального напряжения питания.");
+        if (!(Umin - Usat > 0) || !std::isfinite(Nmin)) return refuse(kSwitchDropTooLarge);
         Nmin = roundUp(Nmin);
+        if (!suite::countFromDouble(Nmin)) return refuse(tooManyTurns());
         f.turnsHint = "Минимальное число витков первичной обмотки " + formatFixed(Nmin, 0);
-        double N1 = Nmin;
-        const double N2 = roundUp(N1 / n);
-        while (Uout1 * N1 / N2 < Ur) N1 += 1;
-        N1 -= 1;
-        if (!(N1 > 0)) N1 = 1;
-        const double ALreq = 1000 * Lmax / (N1 * N1);
+        const std::optional<double> N2 = wholeCount(roundUp(Nmin / n));
+        const std::optional<double> N1 = N2 ? trialPrimaryTurns(Nmin, *N2, Uout1, Ur) : std::nullopt;
+        if (!N1) return refuse(tooManyTurns());
+        const double ALreq = 1000 * Lmax / (*N1 * *N1);
 
         if (f.alMode) {
             const double ALr = std::trunc(ALreq);
+            if (!(ALr >= 1)) return refuse(kInductanceFactorBelowOne);
+            if (!showable(ALr)) return refuse(kBeyondReason);
             f.required = formatFixed(ALr, 0);
             if (ALr >= gapOrAl) {
                 settled = true;
@@ -263,6 +472,7 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
                     if (greq == 0) Ffr = 1;
                 }
             }
+            if (!(greq <= gapHighest)) return refuse(gapTooLarge());  // NaN too
             f.required = formatFixed(greq + 0.005, 2);
             if (greq <= gapOrAl) {
                 settled = true;
@@ -279,28 +489,29 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
     // 8. Final turns with the core's own AL.
     const double n = Ur / Uout1;
     const double r = std::sqrt(1000 * Lmax / AL);
-    double N1 = 0, N2 = 0;
+    std::optional<double> N1, N2;
     if (n >= 1) {
-        N2 = std::trunc(r / n);
-        if (N2 == 0) N2 = 1;
-        N1 = std::trunc(N2 * n);
+        N2 = wholeCount(r / n);
+        if (N2 && *N2 == 0) N2 = 1;
+        if (N2) N1 = wholeCount(*N2 * n);
     } else {
-        N1 = std::trunc(r);
-        if (N1 == 0) N1 = 1;
-        N2 = std::trunc(N1 / n);
+        N1 = wholeCount(r);
+        if (N1 && *N1 == 0) N1 = 1;
+        if (N1) N2 = wholeCount(*N1 / n);
     }
-    if (Nmin > N1) N1 = Nmin;
-    double UrOut = N1 / N2 * Uout1;
-    if (UrOut > Ur)
-        while (UrOut > Ur) N2 += 1, UrOut = N1 / N2 * Uout1;
-    if (UrOut < Ur)
-        while (UrOut < Ur) N1 += 1, UrOut = N1 / N2 * Uout1;
-    N1 -= 1;
-    if (!(N1 > 0)) return refuse("Расчеты прерваны.\nПри заданном отраженном напряжении не получается ни одного витка.");
-    UrOut = N1 / N2 * Uout1;
+    if (!N1 || !N2) return refuse(tooManyTurns());
+    if (Nmin > *N1) N1 = Nmin;
+    const std::optional<Turns> turns = finalTurns(*N1, *N2, Uout1, Ur);
+    if (!turns) return refuse(tooManyTurns());
+    const double primaryTurns = turns->N1, secondaryTurns = turns->N2;
+    if (!(primaryTurns > 0))
+        return refuse("Расчеты прерваны.\nПри заданном отраженном напряжении не получается ни одного витка.");
+    const double UrOut = primaryTurns / secondaryTurns * Uout1;
+    const double L = primaryTurns * primaryTurns * AL / 1000;
+    if (!allShowable({UrOut, Usw - UrOut - Umax, shownInductance(L), shownInductance(Lmax)}))
+        return refuse(kBeyondReason);
     f.UrOut = formatFixed(UrOut, 1);
     f.spike = formatFixed(Usw - UrOut - Umax, 1);
-    const double L = N1 * N1 * AL / 1000;
     const suite::ValueWithUnit shownL = suite::formatInductance(L);
     f.L = shownL.value, f.LUnit = shownL.unit;
     const suite::ValueWithUnit shownLmax = suite::formatInductance(Lmax);
@@ -309,9 +520,10 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
     // 9. Operating points at Umax and Unom.
     const double supply[3] = {Umin, Unom, Umax};
     for (int point : {2, 1}) {
-        if (!(supply[point] > 0)) return refuse(mustBePositive("Питание (мин., ном., макс.), В"));
+        if (!(supply[point] > 0)) return refuse(mustBePositive(supplyField));
         OperatingPoint p = operatingPoint(supply[point], UrOut, F, L, W);
         finishPoint(p);
+        if (!allShowable({p.D, 100 * p.k, p.Iavg, p.Irms})) return refuse(kBeyondReason);
         f.D[point] = formatFixed(p.D, 3);
         f.k[point] = formatFixed(100 * p.k, 2);
         f.Iavg[point] = formatFixed(p.Iavg, 3);
@@ -322,13 +534,13 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
     if (f.rds) Usat = 0;
     OperatingPoint low;
     for (int round = 0; round < kRounds; ++round) {
-        if (!(Umin - Usat > 0))
-            return refuse("Расчеты прерваны.\nПадение напряжения на ключе больше минимального напряжения питания.");
+        if (!(Umin - Usat > 0)) return refuse(kSwitchDropTooLarge);
         low = operatingPoint(Umin - Usat, UrOut, F, L, W);
         if (f.rds) Usat = 0.5 * low.Ipk * (1 + low.k) * Rds;
     }
-    if (f.rds) f.Usat = formatFixed(Usat, 3);
     finishPoint(low);
+    if (!allShowable({Usat, low.D, low.Ipk, 100 * low.k, low.Iavg, low.Irms})) return refuse(kBeyondReason);
+    if (f.rds) f.Usat = formatFixed(Usat, 3);
     f.D[0] = formatFixed(low.D, 3);
     f.Ipk = formatFixed(low.Ipk, 3);
     f.k[0] = formatFixed(100 * low.k, 2);
@@ -336,64 +548,101 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
     f.currentHints[0] = currentHint(low.Irms);
 
     // 11. Core.
-    const double Bac = L * low.dI / (2 * N1 * core.Ae);
+    const double Bac = L * low.dI / (2 * primaryTurns * core.Ae);
+    if (!showable(Bac)) return refuse(kBeyondReason);
     f.fluxHint = "Амплитуда переменной составляющей индукции " + formatFixed(Bac, 3) + " T";
     const std::optional<double> Pv = material.lossDensity(F, Bac);
     if (!Pv) return refuse(suite::lossNoAnswerMessage(material.name, Bac, F));
     const double Ve = core.le * core.Ae / 1000;
-    f.coreLoss = formatFixed(suite::coreLossWatts(*Pv, Ve), 3);
+    const double coreLoss = suite::coreLossWatts(*Pv, Ve);
     const double Blim = std::min(2 * BacLim / (1 - low.k), material.Bmax);
+    const double Bpk = L * low.Ipk / (primaryTurns * core.Ae);
+    const double Rsense = Uth * Bpk / (low.Ipk * material.Bmmax);
+    const double C = low.Iavg * 4282 / dU;
+    if (!allShowable({coreLoss, Blim, Bpk, Rsense, C})) return refuse(kBeyondReason);
+    f.coreLoss = formatFixed(coreLoss, 3);
     f.Blim = "(не более " + formatFixed(Blim, 3) + " T)";
-    const double Bpk = L * low.Ipk / (N1 * core.Ae);
     f.Bpk = formatFixed(Bpk, 3);
-    f.Rsense = formatFixed(Uth * Bpk / (low.Ipk * material.Bmmax), 3);
-    f.C = formatFixed(low.Iavg * 4282 / dU, 0);
+    f.Rsense = formatFixed(Rsense, 3);
+    f.C = formatFixed(C, 0);
+
+    // 12-14. The windings and the window fill: every number is checked before the first of
+    // their texts is written, so that a table of windings is shown whole or not at all.
+    struct Winding {
+        double turns = 0;
+        Wire wire;
+        double J = 0, Irms = 0, Ic = 0, Uout = 0, Urev = 0;
+    };
+    const auto wind = [&](Winding& w, std::string& desired) -> std::string {
+        const suite::StandardisedDiameter wanted = suite::standardiseDiameterField(desired, wires);
+        if (!wanted.message.empty()) messages.push_back(wanted.message);
+        w.wire = chooseWire(w.Irms, J, delta, Sdelta, f.useDiameters != 0, wires.d[wanted.index], wires);
+        if (!suite::countFromDouble(w.wire.strands)) return tooManyStrands();
+        w.J = w.Irms / w.wire.Aeff / w.wire.strands;
+        if (!showable(w.J)) return kBeyondReason;
+        return {};
+    };
 
     // 12. Primary winding.
-    const suite::StandardisedDiameter primaryWanted = suite::standardiseDiameterField(f.d1, wires);
-    if (!primaryWanted.message.empty()) messages.push_back(primaryWanted.message);
-    const Wire primary = chooseWire(low.Irms, J, delta, Sdelta, f.useDiameters != 0, wires.d[primaryWanted.index], wires);
-    double copper = primary.Acu * primary.strands * N1;
-    f.N1 = formatFixed(N1, 0);
-    f.strands1 = formatFixed(primary.strands, 0);
-    f.wire1 = "витков, провод " + tidy(primary.d) + " x " + f.strands1;
-    f.J1 = formatFixed(low.Irms / primary.Aeff / primary.strands, 3);
+    Winding primary;
+    primary.turns = primaryTurns;
+    primary.Irms = low.Irms;
+    if (const std::string why = wind(primary, f.d1); !why.empty()) return refuse(why);
+    double copper = primary.wire.Acu * primary.wire.strands * primary.turns;
 
     // 13. Secondary windings.
+    Winding secondary[5];
     for (int i = 0; i < 5; ++i) {
         if (!inUse[i]) continue;
-        SecondaryResults& out = f.out[i];
-        const double Ni = i == 0 ? N2 : roundUp((U2[i] + Ud[i]) / Uout1 * N2);
-        const double Ipk2 = 2 * I2[i] / ((1 + low.k) * (1 - low.D));
+        Winding& w = secondary[i];
+        const std::optional<double> Ni =
+            i == 0 ? std::optional<double>(secondaryTurns) : wholeCount(roundUp((U2[i] + Ud[i]) / Uout1 * secondaryTurns));
+        if (!Ni) return refuse(tooManyTurns());
+        w.turns = *Ni;
         const double k = low.k, D = low.D;
-        const double I2rms = std::sqrt(1 - D) * Ipk2 * std::sqrt(k * k + k * (1 - k) + (1 - k) * (1 - k) / 3);
-        out.currentHint = currentHint(I2rms);
-        const double m = k * Ipk2, w = (1 - k) * Ipk2;
+        const double Ipk2 = 2 * I2[i] / ((1 + k) * (1 - D));
+        w.Irms = std::sqrt(1 - D) * Ipk2 * std::sqrt(k * k + k * (1 - k) + (1 - k) * (1 - k) / 3);
+        const double m = k * Ipk2, wave = (1 - k) * Ipk2;
         double S = 0;
         if (m > I2[i]) {
             const double e = m - I2[i];
-            S = (e * e + e * w + w * w / 3) * (1 - D);
+            S = (e * e + e * wave + wave * wave / 3) * (1 - D);
         } else {
             const double a = I2[i] - m, b = Ipk2 - I2[i];
             S = (a * a * a + b * b * b) * (1 - D) / (3 * (1 - k) * Ipk2);
         }
-        out.Ic = formatFixed(std::sqrt(S + I2[i] * I2[i] * D), 3) + " А";
-        const suite::StandardisedDiameter wanted = suite::standardiseDiameterField(f.secondaries[i].d, wires);
-        if (!wanted.message.empty()) messages.push_back(wanted.message);
-        const Wire wire = chooseWire(I2rms, J, delta, Sdelta, f.useDiameters != 0, wires.d[wanted.index], wires);
-        copper += wire.Acu * wire.strands * Ni;
-        out.turns = formatFixed(Ni, 0);
-        out.strands = formatFixed(wire.strands, 0);
-        out.wire = tidy(wire.d) + " x " + out.strands;
-        out.J = formatFixed(I2rms / wire.Aeff / wire.strands, 3);
-        const double Uout = i == 0 ? U2[0] : Uout1 * Ni / N2 - Ud[i];
-        out.Uout = voltageText(Uout);
-        out.Urev = formatFixed(Ni * Umax / N1 + Uout, 0) + " В";
+        w.Ic = std::sqrt(S + I2[i] * I2[i] * D);
+        w.Uout = i == 0 ? U2[0] : Uout1 * w.turns / secondaryTurns - Ud[i];
+        w.Urev = w.turns * Umax / primaryTurns + w.Uout;
+        if (!allShowable({w.Irms, w.Ic, w.Uout, w.Urev})) return refuse(kBeyondReason);
+        if (const std::string why = wind(w, f.secondaries[i].d); !why.empty()) return refuse(why);
+        copper += w.wire.Acu * w.wire.strands * w.turns;
     }
 
-    // 14. Window fill, then the messages after the results.
+    // 14. Window fill.
     const double fill = copper / core.An;
+    if (!showable(fill)) return refuse(kBeyondReason);
+
+    f.N1 = formatFixed(primary.turns, 0);
+    f.strands1 = formatFixed(primary.wire.strands, 0);
+    f.wire1 = "витков, провод " + tidy(primary.wire.d) + " x " + f.strands1;
+    f.J1 = formatFixed(primary.J, 3);
+    for (int i = 0; i < 5; ++i) {
+        if (!inUse[i]) continue;
+        const Winding& w = secondary[i];
+        SecondaryResults& out = f.out[i];
+        out.currentHint = currentHint(w.Irms);
+        out.Ic = formatFixed(w.Ic, 3) + " А";
+        out.turns = formatFixed(w.turns, 0);
+        out.strands = formatFixed(w.wire.strands, 0);
+        out.wire = tidy(w.wire.d) + " x " + out.strands;
+        out.J = formatFixed(w.J, 3);
+        out.Uout = voltageText(w.Uout);
+        out.Urev = formatFixed(w.Urev, 0) + " В";
+    }
     f.fill = formatFixed(fill, 3);
+
+    // The messages after the results.
     if (adjusted) messages.push_back(f.alMode ? kAlLowered : kGapRaised);
     if (Blim + 0.0005 < Bpk) messages.push_back(kFluxTooHigh);
     if (fill > 0.3) messages.push_back(kFillTooHigh);

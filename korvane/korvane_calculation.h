@@ -3,6 +3,7 @@
 // material and the wire table to every result text, tool tip and message, in order.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,25 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
                                 const suite::WireTable& wires);
 
 // The gap (mm) that gives a core inductance factor AL (nH per turn²): the power law of
-// the core when it has one, else the fringing model.
+// the core when it has one, else the fringing model. Never negative and never above the
+// largest plausible gap (suite::Quantity::Gap); 0 where the models give no number.
 double gapForInductanceFactor(double AL, const FerriteCore& core, const suite::FerriteMaterial& material);
+
+// ---- Turn searches ------------------------------------------------------------------------
+// The design rules find turns by counting up one at a time until a voltage ratio reaches
+// the reflected voltage. These give the same counts from the closed form, checked on both
+// sides against the very comparison the rules make, so a hostile input cannot keep them
+// counting; a count beyond suite::kMaxCount gives nullopt.
+
+// The trial primary turns of a design pass: from Nmin up, the first N1 with
+// Uout1·N1/N2 ≥ Ur, less one, and at least 1.
+std::optional<double> trialPrimaryTurns(double Nmin, double N2, double Uout1, double Ur);
+
+struct Turns {
+    double N1 = 0, N2 = 0;
+};
+// The final turns: N2 raised while N1/N2·Uout1 is above Ur, then N1 raised while it is
+// below Ur, then one primary turn less (N1 may end at 0: the caller refuses that).
+std::optional<Turns> finalTurns(double N1, double N2, double Uout1, double Ur);
 
 }  // namespace korvane

@@ -21,9 +21,13 @@ const char* const kOutOfRange =
     "Расчеты прерваны.\nПри заданных значениях результат не может быть вычислен.\n"
     "Проверьте порядок введенных чисел.";
 
-bool allFinite(std::initializer_list<double> values) {
+// No clamp part comes near twelve digits before the point in the units shown (nF, V, kOhm,
+// W, pF, µH); a result that does is no clamp, and its label would only fill with digits.
+constexpr double kLargestShown = 1e12;
+
+bool allShowable(std::initializer_list<double> values) {
     for (double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!std::isfinite(v) || !(std::fabs(v) < kLargestShown)) return false;
     return true;
 }
 
@@ -82,7 +86,8 @@ ClampResults calculateClamp(const ClampInputs& in) {
     r.P1 = 0.0015 * FCt * (in.Ures * in.Ures / 2.0 + in.Ures * in.Ur);
     r.R2 = 1.0 / (std::log((in.Ur + r.spike) / in.Ur) * FCt);
     r.P2 = 0.001 * FCt * (r.spike * r.spike / 2.0 + in.Ur * r.spike);
-    if (!allFinite({r.Ct, r.capacitor, r.spike, r.R1, r.P1, r.R2, r.P2})) return refuse(kOutOfRange);
+    if (!std::isfinite(r.Ct) || !allShowable({r.capacitor, r.spike, r.R1, r.P1, r.R2, r.P2}))
+        return refuse(kOutOfRange);
     r.slowDiode = slowDiodeType(in.Ipk);
     return r;
 }
@@ -106,7 +111,7 @@ LeakageResults calculateLeakage(const LeakageInputs& in) {
     const double ratio = in.Ts / in.T1;
     r.Ceq = in.T1 * in.T1 / (4.0 * std::numbers::pi * std::numbers::pi * in.L1) * 1000000.0;
     r.Ls = in.L1 * ratio * ratio;
-    if (!allFinite({r.Ceq, r.Ls})) {
+    if (!allShowable({r.Ceq, r.Ls})) {
         r = LeakageResults{};
         r.refusal = kOutOfRange;
     }
@@ -125,8 +130,14 @@ std::string runClampCalculation(ClampFields& f) {
     in.F = parseNumber(f.F);
     in.C = parseNumber(f.capacitor);
     in.Ceq = parseNumber(f.Ceq);
-    if (f.Ures.empty()) f.Ures = formatFixed(0.3 * in.dU, 0);
-    in.Ures = parseNumber(f.Ures);
+    if (f.Ures.empty() && !allShowable({0.3 * in.dU})) {
+        // A spike beyond any clamp would fill the field with its digits: the field stays
+        // empty and the calculation, which cannot hold such numbers, refuses them.
+        in.Ures = 0.3 * in.dU;
+    } else {
+        if (f.Ures.empty()) f.Ures = formatFixed(0.3 * in.dU, 0);
+        in.Ures = parseNumber(f.Ures);
+    }
 
     const ClampResults r = calculateClamp(in);
     if (!r.refusal.empty()) {

@@ -28,7 +28,8 @@ struct ClampInputs {
 
 struct ClampResults {
     // Empty when the results hold; otherwise the message that refuses the inputs and
-    // every number below is 0.
+    // every number below is 0. Results that are not finite, or that would show twelve
+    // digits or more before the point, refuse the inputs too.
     std::string refusal;
     double Ct = 0;         // clamp plus drain capacitance, µF
     double capacitor = 0;  // clamp capacitor, nF (first mode; the input C in the second)
@@ -78,7 +79,8 @@ struct ClampFields {
     std::string result, R1, P1, R2, P2, diode;
 };
 
-// Reads every field (an empty Ures becomes "%.0f" of 0.3 × ΔU), calculates and writes the
+// Reads every field (an empty Ures becomes "%.0f" of 0.3 × ΔU; when that is beyond any
+// clamp the field stays empty and the value itself is used), calculates and writes the
 // results; in the first mode the capacitor text also goes into the capacitor field.
 // Returns the refusal, which clears the results, or "".
 std::string runClampCalculation(ClampFields& f);

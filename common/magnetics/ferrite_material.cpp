@@ -1,7 +1,9 @@
 #include "magnetics/ferrite_material.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <string_view>
 
 #include "core/key_lookup.h"
@@ -58,7 +60,22 @@ size_t bracket(const std::vector<double>& values, double x) {
 
 bool hasData(double cell) { return cell > 0; }
 
-bool usableTable(const FerriteMaterial& m) { return m.nB() >= 2 && m.nF() >= 2; }
+// Positive, finite, strictly ascending: what the brackets and the power law rely on.
+bool ascendingAxis(const std::vector<double>& values) {
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!(values[i] > 0) || !std::isfinite(values[i]) || (i > 0 && !(values[i] > values[i - 1]))) return false;
+    return true;
+}
+
+// At least two points each way, a row of losses for every frequency and a cell for every
+// flux density in each row. loadText builds no other table; one put together by hand may
+// be anything, and is then no table at all.
+bool usableTable(const FerriteMaterial& m) {
+    if (m.nB() < 2 || m.nF() < 2 || m.loss.size() != m.frequencies.size()) return false;
+    for (const std::vector<double>& row : m.loss)
+        if (row.size() != m.fluxDensities.size()) return false;
+    return ascendingAxis(m.frequencies) && ascendingAxis(m.fluxDensities);
+}
 
 // The loss at frequency F in column c, between the frequency rows r and r + 1.
 std::optional<double> lossInColumn(const FerriteMaterial& m, size_t r, size_t c, double F) {
@@ -67,6 +84,7 @@ std::optional<double> lossInColumn(const FerriteMaterial& m, size_t r, size_t c,
 
 std::optional<double> inverseLookup(const FerriteMaterial& m, double F, double p, bool startOnUpperRow) {
     if (!usableTable(m) || !std::isfinite(F) || !std::isfinite(p) || !(F > 0) || !(p > 0)) return std::nullopt;
+    if (!(m.Bmmax > 0)) return std::nullopt;  // no cap (a NaN would not cap either)
     const size_t r = bracket(m.frequencies, F);
     const std::vector<double>& row = m.loss[startOnUpperRow ? r + 1 : r];
     const int nB = m.nB();
@@ -102,7 +120,20 @@ std::optional<double> inverseLookup(const FerriteMaterial& m, double F, double p
     }
 }
 
-std::string decimalText(double value) { return tidyNumberText(formatFixed(value, 3)); }
+// A number inside a message. One far beyond any material data (only a damaged file or a
+// hostile input gets there) is written with its power of ten, so the message stays short.
+std::string messageNumber(double value, int decimals) {
+    if (!std::isfinite(value)) return "(не число)";
+    if (std::fabs(value) < 1e12) return formatFixed(value, decimals);
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return ec == std::errc() ? std::string(text, end) : std::string("(не число)");
+}
+
+std::string decimalText(double value) {
+    const std::string text = messageNumber(value, 3);
+    return text.find('e') == std::string::npos ? tidyNumberText(text) : text;
+}
 
 const char* const kNoDataAround = "\nВ таблице потерь материала нет данных вокруг этой точки.";
 }  // namespace
@@ -189,7 +220,7 @@ std::optional<RingLossCheck> FerriteMaterial::lossCheckForRings(double F, double
 
 std::string lossNoAnswerMessage(const std::string& material, double B, double F) {
     return "Расчеты прерваны.\nДанные материала \"" + material +
-           "\" не позволяют найти удельные потери в сердечнике при индукции " + formatFixed(B, 3) +
+           "\" не позволяют найти удельные потери в сердечнике при индукции " + messageNumber(B, 3) +
            " Тл и частоте " + decimalText(F) + " кГц." + kNoDataAround;
 }
 

@@ -16,7 +16,8 @@
 // Cells without data are 0. Where a lookup would need a cell without data (or any other
 // value that makes the power law undefined) it gives no answer (std::nullopt), never a
 // NaN or an infinity; the calculation then stops with lossNoAnswerMessage or
-// fluxNoAnswerMessage.
+// fluxNoAnswerMessage. A table put together by hand that loadText would never build (rows
+// of another length, points not positive and ascending) answers nothing at all.
 
 #include <optional>
 #include <string>
@@ -100,7 +101,8 @@ inline double coreLossWatts(double p, double volumeCm3) { return p * volumeCm3 /
 
 // "Расчеты прерваны.\nДанные материала \"<material>\" не позволяют найти удельные потери
 // в сердечнике при индукции <B, %.3f> Тл и частоте <F> кГц.\nВ таблице потерь материала
-// нет данных вокруг этой точки."
+// нет данных вокруг этой точки." In both messages a number of 10¹² or more is written
+// with its power of ten ("1e+300"), and one that is not finite as "(не число)".
 std::string lossNoAnswerMessage(const std::string& material, double B, double F);
 
 // "Расчеты прерваны.\nДанные материала \"<material>\" не позволяют найти индукцию, при

@@ -135,7 +135,50 @@ def design(Umin=200, Unom=290, Umax=350, ac=False, F=100, Ur=124, auto=False, Us
     out['sec'] = secs; out['fill'] = copper / An
     return out
 
+def first_pass(Umin=200, F=100, Ur=124, J=5, rds=True, Rds=3.0, Usat=1.0, kc=0.0, sec=((12, 2, 0.8, 0.5), (14, 0.02, 0.8, 0.2)),
+               al_mode=False, g=0.25, core=dict(Ae=52, An=87, le=57.5, mu=1800, k1=0, k2=0)):
+    """The first design pass only, for inputs that each lie in a plausible range but together
+    ask for more than a wound part can be: the core's AL, the minimum turns, and the AL and
+    the power-law gap the trial turns require."""
+    Ae, le, muc, k1, k2 = core['Ae'], core['le'], core['mu'], core['k1'], core['k2']
+    mui, Bmax = MAT['mu'], MAT['Bmax']
+    g0 = le / muc - le / mui
+    if rds: Usat = 0.0
+    P2 = sum((u + ud) * i for u, i, ud, _ in sec); Pout = sum(u * i for u, i, _, _ in sec)
+    W = 1000 * P2 / (F * 0.95 * Pout / P2)
+    Blim_ac = min(b_at(F, 200), 0.5 * (1 - kc) * Bmax)
+    if al_mode: AL = g
+    elif g > 0 and k1 and k2: AL = k1 * g ** k2
+    elif g > 0:
+        Ffr = 1 + g / math.sqrt(Ae) * math.log(le / (3 * g)); t = (g + g0) / Ffr
+        AL = Ae * MU0 / (t + (le - t) / mui)
+    else: AL = mui * MU0 * Ae / le
+    for _ in range(10):
+        D = Ur / (Umin - Usat + Ur)
+        Nmin = 500 * D * (Umin - Usat) / (F * Ae * Blim_ac)
+        Lmax = 500000 * (1 + kc) * D * D * (Umin - Usat) ** 2 / ((1 - kc) * F * F * W)
+        Ipk = 1000 * D * (Umin - Usat) / ((1 - kc) * F * Lmax)
+        if rds: Usat = 0.5 * Ipk * (1 + kc) * Rds
+    Nmin = ceil_(Nmin)
+    U1 = sec[0][0] + sec[0][2]; n = Ur / U1
+    N1 = Nmin; N2 = ceil_(N1 / n)
+    N1 = max(math.ceil(Ur * N2 / U1) - 1, 1) if Nmin < 1e9 else None
+    ALreq = 1000 * Lmax / N1 ** 2 if N1 else None
+    return dict(AL=AL, Nmin=Nmin, ALreq=ALreq, greq=(ALreq / k1) ** (1 / k2) if ALreq and k1 and k2 else None)
+
 if __name__ == '__main__':
+    # Refusals beyond what a wound part can be (limit: 10^9 turns or strands, AL of at least
+    # 1 nH, a gap of at most 100 mm).
+    print('tiny core: AL', first_pass(core=dict(Ae=0.01, An=87, le=57.5, mu=1800, k1=0, k2=0))['AL'])
+    print('tiny core at 10 Hz and 100 kV, AL 100: Nmin',
+          first_pass(Umin=1e5, F=0.01, rds=False, Usat=0, al_mode=True, g=100,
+                     core=dict(Ae=0.01, An=87, le=57.5, mu=1800, k1=0, k2=0))['Nmin'])
+    print('law AL = 10^6/g: required gap', first_pass(core=dict(Ae=52, An=87, le=57.5, mu=1800, k1=1e6, k2=-1))['greq'])
+    d = design(J=0.1, use=True, d1=0.01, rds=False, sec=((12, 10000, 0.8, 0.01),))
+    print('12 V 10 kA on wires of 0.01 mm at 0.1 A/mm2: strands of the primary',
+          d['points']['min'][3] / 0.1 / (math.pi * 0.01 ** 2 / 4), 'and of the secondary',
+          d['sec'][0]['Irms'] / 0.1 / (math.pi * 0.01 ** 2 / 4))
+
     for name, kw in dict(default={}, al=dict(al_mode=True, g=300), kc=dict(kc=0.3, g=0.5),
                          sat=dict(rds=False, Usat=2, ac=True, Umin=207, Unom=230, Umax=253),
                          power=dict(g=0.25, core=dict(Ae=52, An=87, le=57.5, mu=1800, k1=160, k2=-0.7)),

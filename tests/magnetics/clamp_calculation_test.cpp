@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace suite;
 
@@ -331,4 +332,101 @@ TEST(LeakageFieldsCalculation, UnitAndTexts) {
     EXPECT_EQ(runLeakageCalculation(refused), mustBePositive("Период колебаний по L1"));
     EXPECT_EQ(refused.Ceq, "");
     EXPECT_EQ(refused.Ls, "");
+}
+
+// ---- Inputs beyond any clamp ---------------------------------------------------------------------
+
+namespace {
+const std::string kBeyond =
+    "Расчеты прерваны.\nПри заданных значениях результат не может быть вычислен.\nПроверьте порядок введенных чисел.";
+
+// A result text a person can read: no nan or inf, no negative zero, at most twelve digits
+// before the point.
+void expectReadable(const std::string& what, const std::string& text) {
+    EXPECT_EQ(text.find("nan"), std::string::npos) << what << ": " << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << what << ": " << text;
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(text[0] == '-' ? 1 : 0, point == std::string::npos ? text.npos : point);
+    EXPECT_LE(whole.size(), 12u) << what << ": " << text;
+    if (!text.empty() && text[0] == '-') {
+        EXPECT_NE(text.find_first_not_of("-0."), std::string::npos) << what << " shows a negative zero";
+    }
+}
+}  // namespace
+
+TEST(ClampCalculation, ResultsBeyondAnyClampAreRefused) {
+    const struct {
+        const char* what;
+        ClampInputs in;
+    } cases[] = {
+        // Ct = 1e300 · 1 / 100² µF: a clamp capacitor of 10²⁹⁹ nF.
+        {"leakage 1e300 µH", [] { auto in = workedExample(); in.Ls = 1e300; in.Ipk = 1; return in; }()},
+        // Ct = 10¹⁰ µF at 100 kHz: P1 = 0.0015 · 10¹² · 3750 W.
+        {"a capacitor of 1e13 nF", [] { auto in = workedExample(); in.mode = ClampMode::SpikeFromCapacitor; in.C = 1e13;
+                                        return in; }()},
+        // R1 = 1 / (0.2411621 · 1e-300 · 0.000475) kOhm.
+        {"a frequency of 1e-300 kHz", [] { auto in = workedExample(); in.F = 1e-300; return in; }()},
+        // P1 = 0.0015 · 0.0475 · (1e13²/2 + …) W.
+        {"a remaining voltage of 1e13 V", [] { auto in = workedExample(); in.Ures = 1e13; return in; }()},
+    };
+    for (const auto& c : cases) {
+        const ClampResults r = calculateClamp(c.in);
+        EXPECT_EQ(r.refusal, kBeyond) << c.what;
+        for (double v : {r.Ct, r.capacitor, r.spike, r.R1, r.P1, r.R2, r.P2}) EXPECT_EQ(v, 0) << c.what;
+    }
+    // Ceq = 10²⁰ / (4π² · 1) · 10⁶ pF; Ls = 1000 · (10⁸)² µH.
+    for (const LeakageInputs in : {LeakageInputs{1, 1e10, 1}, LeakageInputs{1000, 1, 1e8}}) {
+        const LeakageResults r = calculateLeakage(in);
+        EXPECT_EQ(r.refusal, kBeyond) << in.T1 << " " << in.Ts;
+        EXPECT_EQ(r.Ceq, 0);
+        EXPECT_EQ(r.Ls, 0);
+    }
+}
+
+TEST(ClampFieldsCalculation, HostileTextsNeverShowUnreadableResults) {
+    const std::vector<std::string> hostile = {
+        "1e308", "-1e308", "1e16", "1e12", "99999999999999999999999", "0." + std::string(400, '0') + "1",
+        "1e-300", "-0", "0", "-5", "", "мусор", "nan", "inf", "1,5e3,7"};
+    using ClampField = std::string ClampFields::*;
+    for (int mode : {0, 1})
+        for (ClampField field : {&ClampFields::Ur, &ClampFields::spike, &ClampFields::capacitor, &ClampFields::Ipk,
+                                 &ClampFields::F, &ClampFields::Ls, &ClampFields::Ceq, &ClampFields::Ures})
+            for (const std::string& value : hostile) {
+                ClampFields f = workedExampleFields();
+                f.mode = mode;
+                f.capacitor = "0.5";
+                f.*field = value;
+                const std::string refusal = runClampCalculation(f);
+                const std::string what = "mode " + std::to_string(mode) + ", \"" + value.substr(0, 30) + "\"";
+                for (const std::string* text : {&f.result, &f.R1, &f.P1, &f.R2, &f.P2}) expectReadable(what, *text);
+                if (field != &ClampFields::Ures) {
+                    expectReadable(what + ", Ures", f.Ures);  // empty before: written by the calculation
+                }
+                if (mode == 0 && field != &ClampFields::capacitor) {
+                    expectReadable(what + ", capacitor", f.capacitor);
+                }
+                EXPECT_EQ(refusal.empty(), !f.R1.empty()) << what;
+            }
+    using LeakageField = std::string LeakageFields::*;
+    for (LeakageField field : {&LeakageFields::L1, &LeakageFields::T1, &LeakageFields::Ts})
+        for (const std::string& value : hostile) {
+            LeakageFields f{"1.010", "мГн", "2", "0.2", "", ""};
+            f.*field = value;
+            const std::string refusal = runLeakageCalculation(f);
+            expectReadable(value.substr(0, 30), f.Ceq);
+            expectReadable(value.substr(0, 30), f.Ls);
+            EXPECT_EQ(refusal.empty(), !f.Ceq.empty()) << value.substr(0, 30);
+        }
+}
+
+TEST(ClampFieldsCalculation, ASpikeBeyondAnyClampLeavesTheRemainingVoltageEmpty) {
+    ClampFields f = workedExampleFields();
+    f.spike = "1e308";
+    EXPECT_EQ(runClampCalculation(f), kBeyond);
+    EXPECT_EQ(f.Ures, "");
+    for (const std::string* s : {&f.result, &f.R1, &f.P1, &f.R2, &f.P2, &f.diode}) EXPECT_EQ(*s, "");
+    // A spike that is not positive keeps its own refusal.
+    f.spike = "-1e308";
+    EXPECT_EQ(runClampCalculation(f), mustBePositive("Амплитуда выброса"));
+    EXPECT_EQ(f.Ures, "");
 }

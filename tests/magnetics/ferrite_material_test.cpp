@@ -415,3 +415,105 @@ TEST(FerriteMaterial, ShippedMaterials) {
         }
     }
 }
+
+namespace {
+// Every lookup of a material at a frequency, flux density or loss gives no answer or a
+// finite one: a loss not below 0, a flux density above 0 and not above Bmmax.
+void expectFiniteOrNoAnswer(const FerriteMaterial& m, double F, double B, const std::string& what) {
+    const std::optional<double> p = m.lossDensity(F, B);
+    EXPECT_TRUE(!p || (std::isfinite(*p) && *p >= 0)) << what << ": loss " << *p;
+    for (const std::optional<double> allowed : {m.allowedFluxDensity(F, B), m.allowedFluxDensityForRings(F, B)})
+        EXPECT_TRUE(!allowed || (std::isfinite(*allowed) && *allowed > 0 && *allowed <= m.Bmmax))
+            << what << ": flux density " << *allowed << " for the loss " << B;
+    const std::optional<RingLossCheck> ring = m.lossCheckForRings(F, B);
+    if (ring) {
+        EXPECT_TRUE(std::isfinite(ring->fluxDensity)) << what;
+        EXPECT_TRUE(!ring->lossDensity || std::isfinite(*ring->lossDensity)) << what;
+    }
+}
+
+const std::vector<double> kHostileProbes = {0,     -1,    1e-300, 1e300, NAN,   INFINITY, -INFINITY,
+                                            0.025, 0.05,  0.1,    0.2,   12.5,  25,       50,
+                                            100,   200,   260,    1e6};
+}  // namespace
+
+TEST(FerriteMaterial, HostileFilesAnswerFinitelyOrNotAtAll) {
+    const std::string cells = "B_50 = 2\r\nB_100 = 8\r\nB_200 = 40\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } files[] = {
+        {"no data at all", gridText("", "", "")},
+        {"zeros", gridText("B_50 = 0\r\nB_100 = 0\r\nB_200 = 0\r\n", cells, "B_50 = 0\r\nB_100 = 0\r\nB_200 = 0\r\n")},
+        {"losses of 1e308", gridText("B_50 = 1e308\r\nB_100 = 1e308\r\nB_200 = 1e308\r\n", cells,
+                                     "B_50 = 1e308\r\nB_100 = 1e-308\r\nB_200 = 1e308\r\n")},
+        {"losses beyond a double", gridText("B_50 = 1e999\r\nB_100 = 2e999\r\nB_200 = 3e999\r\n", cells, cells)},
+        {"losses of 1e-320", gridText("B_50 = 1e-320\r\nB_100 = 2e-320\r\nB_200 = 1\r\n", cells, cells)},
+        {"flux densities and frequencies far apart",
+         "Bmax = 1e308\r\nBmmax = 1e308\r\nmu = 1e-300\r\n[Flux density]\r\nB1 = 1e-300\r\nB2 = 1e300\r\n"
+         "[Frequencies]\r\nF1 = 1e-300\r\nF2 = 1e300\r\n[F_1e-300]\r\nB_1e-300 = 1\r\nB_1e300 = 1e300\r\n"
+         "[F_1e300]\r\nB_1e-300 = 1e-300\r\nB_1e300 = 1\r\n"},
+        {"neighbours one rounding apart",
+         "Bmax = 0.3\r\nBmmax = 0.35\r\n[Flux density]\r\nB1 = 100\r\nB2 = 100.00000000000001\r\n"
+         "[Frequencies]\r\nF1 = 50\r\nF2 = 50.000000000000007\r\n[F_50]\r\nB_100 = 1\r\nB_100.00000000000001 = 2\r\n"
+         "[F_50.000000000000007]\r\nB_100 = 3\r\nB_100.00000000000001 = 4\r\n"},
+        {"a negative Bmmax", "Bmax = 0.3\r\nBmmax = -1\r\n" + kGrid.substr(kGrid.find("[Flux"))},
+    };
+    for (const auto& file : files) {
+        const FerriteMaterial m = material(file.text);
+        for (double F : kHostileProbes)
+            for (double B : kHostileProbes)
+                expectFiniteOrNoAnswer(m, F, B, std::string(file.what) + " at " + std::to_string(F) + " kHz, " +
+                                                    std::to_string(B));
+    }
+}
+
+TEST(FerriteMaterial, ATableThatNoFileGivesAnswersNothing) {
+    // A material put together in code may break what the reader guarantees; no lookup then
+    // reads past a row or returns a flux density above a limit that is not a number.
+    const FerriteMaterial good = material(kGrid);
+    const struct {
+        const char* what;
+        void (*spoil)(FerriteMaterial&);
+    } cases[] = {
+        {"a loss row missing", [](FerriteMaterial& m) { m.loss.pop_back(); }},
+        {"a loss row too short", [](FerriteMaterial& m) { m.loss[2].pop_back(); }},
+        {"no loss rows", [](FerriteMaterial& m) { m.loss.clear(); }},
+        {"frequencies descending", [](FerriteMaterial& m) { std::swap(m.frequencies[0], m.frequencies[2]); }},
+        {"a flux density twice", [](FerriteMaterial& m) { m.fluxDensities[1] = m.fluxDensities[0]; }},
+        {"a frequency of NaN", [](FerriteMaterial& m) { m.frequencies[1] = NAN; }},
+        {"a flux density of infinity", [](FerriteMaterial& m) { m.fluxDensities[2] = INFINITY; }},
+    };
+    for (const auto& c : cases) {
+        FerriteMaterial m = good;
+        c.spoil(m);
+        for (double F : {25.0, 70.0, 100.0, 200.0}) {
+            EXPECT_FALSE(m.lossDensity(F, 0.1).has_value()) << c.what;
+            EXPECT_FALSE(m.allowedFluxDensity(F, 20).has_value()) << c.what;
+            EXPECT_FALSE(m.allowedFluxDensityForRings(F, 20).has_value()) << c.what;
+            EXPECT_FALSE(m.lossCheckForRings(F, 0.1).has_value()) << c.what;
+        }
+    }
+    // Cells that are not numbers, and a limit that is not one.
+    FerriteMaterial cells = good;
+    cells.loss[1] = {NAN, INFINITY, -INFINITY};
+    FerriteMaterial noLimit = good;
+    noLimit.Bmmax = NAN;
+    for (const FerriteMaterial* m : {&cells, &noLimit})
+        for (double F : kHostileProbes)
+            for (double B : kHostileProbes) expectFiniteOrNoAnswer(*m, F, B, "hand-made");
+    EXPECT_FALSE(noLimit.allowedFluxDensity(50, 20).has_value());
+}
+
+TEST(FerriteMaterial, MessagesStayShortForAnyNumber) {
+    EXPECT_EQ(lossNoAnswerMessage("X", 1e300, 1.5e15),
+              "Расчеты прерваны.\nДанные материала \"X\" не позволяют найти удельные потери в сердечнике при индукции "
+              "1e+300 Тл и частоте 1.5e+15 кГц.\nВ таблице потерь материала нет данных вокруг этой точки.");
+    EXPECT_EQ(fluxNoAnswerMessage("X", NAN, -1e308),
+              "Расчеты прерваны.\nДанные материала \"X\" не позволяют найти индукцию, при которой удельные потери в "
+              "сердечнике равны (не число) мВт/см3 на частоте -1e+308 кГц.\nВ таблице потерь материала нет данных "
+              "вокруг этой точки.");
+    // Below 10¹² the usual formats.
+    EXPECT_NE(lossNoAnswerMessage("X", 999999999999.5, 2).find("индукции 999999999999.500 Тл и частоте 2 кГц"),
+              std::string::npos);
+}
