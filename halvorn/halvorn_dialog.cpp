@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/text_file.h"
+#include "frame/session.h"
 #include "halvorn_template.h"
 
 using namespace halvorn;
@@ -175,7 +176,7 @@ void CHalvornDlg::fillCoreList() {
 }
 
 void CHalvornDlg::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder);
+    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder, suite::session().writeFiles);
     if (!message.empty()) showMessage(message);
     fillCoreList();
     selectCurrentCore();

@@ -22,10 +22,6 @@ constexpr int kMaxDesignPasses = 50;
 // No result of a wound part comes near twelve digits before the point; a result that
 // does is no design, and showing it would only fill the label with digits.
 constexpr double kLargestShown = 1e12;
-// The exponent k2 of a catalogue core's law AL = k1·gap^k2: real gapped cores lie near -0.7.
-constexpr double kLowestGapExponent = -5, kHighestGapExponent = -0.01;
-// The flux-density limits Bmax and Bmmax of a ferrite file, T.
-constexpr double kLowestFluxLimit = 0.01, kHighestFluxLimit = 5;
 
 const char* const kGapRaised =
     "Заданная величина зазора не достаточна.\nВеличина зазора установлена равной минимальному требуемому значению.";
@@ -78,12 +74,6 @@ std::string ownedBy(std::string refusal, const std::string& field, const std::st
 }
 
 // The same refusal as suite::rangeRefusal for a range of this calculation's own.
-std::string refusalOutside(const std::string& field, double value, double low, double high) {
-    if (value >= low && value <= high) return {};
-    return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть от " + boundText(low) + " до " +
-           boundText(high) + ".";
-}
-
 // A field's number without touching the field (its commas stay until it is read for use).
 double valueOf(std::string text) { return suite::parseNumber(text); }
 
@@ -360,12 +350,12 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
         ranges.push_back(rangeRefusal("Длина средней линии, le", core.le, Quantity::CoreLength));
         ranges.push_back(rangeRefusal("Магнитная проницаемость, µ", core.mu, Quantity::Permeability));
         ranges.push_back(rangeRefusalOrZero("k1", core.k1, Quantity::InductanceFactor));
-        if (core.k2 != 0) ranges.push_back(refusalOutside("k2", core.k2, kLowestGapExponent, kHighestGapExponent));
+        if (core.k2 != 0) ranges.push_back(suite::rangeRefusal("k2", core.k2, Quantity::GapExponent));
         const std::string ofMaterial = "материала \"" + material.name + "\"";
         ranges.push_back(ownedBy(rangeRefusal("mu", material.mu, Quantity::Permeability), "mu", ofMaterial));
         ranges.push_back(
-            ownedBy(refusalOutside("Bmax", material.Bmax, kLowestFluxLimit, kHighestFluxLimit), "Bmax", ofMaterial));
-        ranges.push_back(ownedBy(refusalOutside("Bmmax", material.Bmmax, kLowestFluxLimit, kHighestFluxLimit), "Bmmax",
+            ownedBy(suite::rangeRefusal("Bmax", material.Bmax, Quantity::FluxDensity), "Bmax", ofMaterial));
+        ranges.push_back(ownedBy(suite::rangeRefusal("Bmmax", material.Bmmax, Quantity::FluxDensity), "Bmmax",
                                  ofMaterial));
         for (const std::string& why : ranges)
             if (!why.empty()) return refuse(why);

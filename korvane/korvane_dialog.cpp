@@ -287,7 +287,7 @@ void CKorvaneDlg::clearCoreAndResults() {
 }
 
 void CKorvaneDlg::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Ferrite);
+    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Ferrite, suite::session().writeFiles);
     if (!message.empty()) showMessage(message);
     selectRememberedCore();
 }

@@ -15,7 +15,9 @@ InputRange inputRange(Quantity q) {
         case Quantity::CoreLength: return {0.1, 10000};
         case Quantity::CoreArea: return {0.01, 1000000};
         case Quantity::Gap: return {0.0001, 100};
-        case Quantity::InductanceFactor: return {0.01, 1000000};
+        case Quantity::InductanceFactor: return {1, 1000000};
+        case Quantity::GapExponent: return {-5, -0.01};
+        case Quantity::FluxDensity: return {0.01, 5};
         case Quantity::Permeability: return {1, 1000000};
         case Quantity::Resistance: return {0, 1000};
         case Quantity::Percent: return {0, 100};

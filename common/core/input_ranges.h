@@ -19,6 +19,8 @@ enum class Quantity {
     CoreArea,              // cross-section or window area, mm²
     Gap,                   // air gap, mm
     InductanceFactor,      // AL, nH per turn²
+    GapExponent,           // k2 of a core's law AL = k1·gap^k2 (real gapped cores lie near -0.7)
+    FluxDensity,           // flux-density limits of a material, T
     Permeability,          // relative
     Resistance,            // Ohm
     Percent,               // %

@@ -40,7 +40,7 @@ std::string CoreCatalogue::userFile(CatalogueFamily f) {
     return f == CatalogueFamily::Ferrite ? "UserFerritesCores.txt" : "UserPowderCores.txt";
 }
 
-std::string CoreCatalogue::load(const std::string& dataFolder, CatalogueFamily family) {
+std::string CoreCatalogue::load(const std::string& dataFolder, CatalogueFamily family, bool createUserFile) {
     const std::string folder = dataFolder + "Bases_Cores/";
     std::string message;
     TextRead shipped = readUtf16File(folder + shippedFile(family));
@@ -48,7 +48,7 @@ std::string CoreCatalogue::load(const std::string& dataFolder, CatalogueFamily f
     else if (!shipped.ok()) message = "В папке \"Bases_Cores\" отсутствует файл \"" + shippedFile(family) + "\"";
     userPath_ = folder + userFile(family);
     TextRead user = readUtf16File(userPath_);
-    if (user.status == ReadStatus::CannotOpen && !fileExists(userPath_)) appendToFile(userPath_, "");
+    if (createUserFile && user.status == ReadStatus::CannotOpen && !fileExists(userPath_)) appendToFile(userPath_, "");
     // A shipped file ending inside a line would swallow the user file's first header.
     text_ = shipped.text + (endsInsideALine(shipped.text) ? "\r\n" : "") + user.text;
     return message;

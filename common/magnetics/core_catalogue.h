@@ -13,9 +13,10 @@ enum class CatalogueFamily { Ferrite, Powder };
 class CoreCatalogue {
 public:
     // Reads the shipped and the user file of the family from `dataFolder` (ending in a
-    // separator). A missing user file is created empty. Returns the message to show when
-    // the shipped file is missing (empty when all is well).
-    std::string load(const std::string& dataFolder, CatalogueFamily family);
+    // separator). A missing user file is created empty when `createUserFile` is set (a run
+    // that must write nothing, such as --calc, leaves the folder as it is). Returns the
+    // message to show when the shipped file is missing (empty when all is well).
+    std::string load(const std::string& dataFolder, CatalogueFamily family, bool createUserFile);
     void setText(std::string text) { text_ = std::move(text); }
     const std::string& text() const { return text_; }
 

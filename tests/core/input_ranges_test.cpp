@@ -34,7 +34,8 @@ TEST(InputRanges, EveryRangeHoldsRealDesigns) {
                 {Quantity::InductanceMicrohenry, 5e6}, {Quantity::CoreSize, 2.5},   {Quantity::CoreSize, 600},
                 {Quantity::CoreLength, 3000},        {Quantity::CoreArea, 0.5},     {Quantity::CoreArea, 200000},
                 {Quantity::Gap, 0.01},               {Quantity::Gap, 20},           {Quantity::InductanceFactor, 25},
-                {Quantity::InductanceFactor, 50000}, {Quantity::Permeability, 15},  {Quantity::Permeability, 15000},
+                {Quantity::InductanceFactor, 50000}, {Quantity::GapExponent, -0.7},  {Quantity::FluxDensity, 0.39},
+                {Quantity::FluxDensity, 1.6}, {Quantity::Permeability, 15},  {Quantity::Permeability, 15000},
                 {Quantity::Resistance, 0},           {Quantity::Resistance, 50},    {Quantity::Percent, 70},
                 {Quantity::WireDiameter, 0.05},      {Quantity::WireDiameter, 5}};
     for (const auto& r : real) EXPECT_EQ(rangeRefusal("x", r.value, r.q), "") << static_cast<int>(r.q) << " " << r.value;

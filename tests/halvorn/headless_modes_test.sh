@@ -21,6 +21,13 @@ grep -q '"1006":{"kind":"edit","text":"0.47"' <<<"$out" || fail "--calc: frequen
 grep -q '"1014":{"kind":"edit","text":"1"' <<<"$out" || fail "--calc: ring count 0 not corrected: $out"
 grep -q '"1016":{"kind":"edit","text":"[^"]*","enabled":true' <<<"$out" || fail "--calc: minimum current not enabled"
 [ ! -e "$tmp/suite/Halvorn/Halvorn.ini" ] || fail "--calc wrote Halvorn.ini"
+# Nor anything else: the folder (without a user catalogue) is byte for byte as it was.
+mkdir -p "$tmp/suite/Bases_Cores"
+utf16 $'[D 26.9/14.7/11.2]\r\nOD = 26.9\r\nID = 14.7\r\nH = 11.2\r\nAe = 65.4\r\nle = 63.5\r\n\r\n' > "$tmp/suite/Bases_Cores/PowderCores.txt"
+listing() { (cd "$tmp/suite" && find . -print0 | sort -z | xargs -0 ls -ld --time-style=+ | awk '{print $1, $5, $NF}'; find . -type f -print0 | sort -z | xargs -0 md5sum); }
+before=$(listing)
+"$exe" --calc "$tmp/in.sav" --program-folder "$tmp/suite/Halvorn" >/dev/null 2>&1
+[ "$(listing)" = "$before" ] || fail "--calc changed the suite folder: $(diff <(echo "$before") <(listing))"
 
 # --calc of a file that holds none of Halvorn's keys: refused with a message, inputs kept.
 utf16 $'Fconv\t= 50\r\nUmirror\t= 120\r\n' > "$tmp/other.sav"

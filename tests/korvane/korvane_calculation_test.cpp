@@ -428,7 +428,7 @@ TEST(KorvaneCalculation, InputsOutsideTheirPlausibleRangeAreRefused) {
         {"negative gap", [](auto& f, auto&) { f.gapOrAl = "-0.1"; },
          refused("Значение \"Величина немагнитного зазора, мм\" должно быть от 0.0001 до 100.")},
         {"AL", [](auto& f, auto&) { f.alMode = 1, f.gapOrAl = "2e6"; },
-         refused("Значение \"Индуктивность сердечника (AL), нГн/виток^2\" должно быть от 0.01 до 1000000.")},
+         refused("Значение \"Индуктивность сердечника (AL), нГн/виток^2\" должно быть от 1 до 1000000.")},
         {"core area", [](auto&, auto& c) { c.Ae = "1e7"; },
          refused("Значение \"Площадь сечения сердечника, Ae\" должно быть от 0.01 до 1000000.")},
         {"window area", [](auto&, auto& c) { c.An = "0.001"; },
@@ -438,7 +438,7 @@ TEST(KorvaneCalculation, InputsOutsideTheirPlausibleRangeAreRefused) {
         {"core permeability", [](auto&, auto& c) { c.mu = "99999999999"; },
          refused("Значение \"Магнитная проницаемость, µ\" должно быть от 1 до 1000000.")},
         {"k1", [](auto&, auto& c) { c.k1 = "-160", c.k2 = "-0.7"; },
-         refused("Значение \"k1\" должно быть от 0.01 до 1000000.")},
+         refused("Значение \"k1\" должно быть от 1 до 1000000.")},
         {"k2", [](auto&, auto& c) { c.k1 = "160", c.k2 = "0.7"; },
          refused("Значение \"k2\" должно быть от -5 до -0.01.")},
         // The refusals of values that are not positive keep their messages and their order.

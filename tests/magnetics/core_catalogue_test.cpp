@@ -29,7 +29,7 @@ TEST(CoreCatalogue, LoadsShippedAndUserFilesAndAppends) {
     const std::string data = dir.str() + "/";
     dir.writeUtf16("Bases_Cores/PowderCores.txt", "[D 1]\r\nOD = 1\r\n\r\n");
     CoreCatalogue c;
-    EXPECT_EQ(c.load(data, CatalogueFamily::Powder), "");
+    EXPECT_EQ(c.load(data, CatalogueFamily::Powder, true), "");
     EXPECT_TRUE(dir.exists("Bases_Cores/UserPowderCores.txt"));  // created empty
     EXPECT_EQ(dir.readBytes("Bases_Cores/UserPowderCores.txt"), "");
     const std::string record = powderRecord("My 40", "40", "24", "15", "107", "98");
@@ -39,15 +39,15 @@ TEST(CoreCatalogue, LoadsShippedAndUserFilesAndAppends) {
     // Appended as UTF-16LE without a byte-order mark.
     EXPECT_EQ(dir.readBytes("Bases_Cores/UserPowderCores.txt"), suite::utf8ToUtf16le(record));
     CoreCatalogue again;
-    again.load(data, CatalogueFamily::Powder);
+    again.load(data, CatalogueFamily::Powder, true);
     EXPECT_EQ(again.names(), (std::vector<std::string>{"D 1", "My 40"}));
 }
 
 TEST(CoreCatalogue, MissingShippedFile) {
     TempFolder dir;
     CoreCatalogue c;
-    EXPECT_EQ(c.load(dir.str() + "/", CatalogueFamily::Powder), "В папке \"Bases_Cores\" отсутствует файл \"PowderCores.txt\"");
-    EXPECT_EQ(c.load(dir.str() + "/", CatalogueFamily::Ferrite),
+    EXPECT_EQ(c.load(dir.str() + "/", CatalogueFamily::Powder, true), "В папке \"Bases_Cores\" отсутствует файл \"PowderCores.txt\"");
+    EXPECT_EQ(c.load(dir.str() + "/", CatalogueFamily::Ferrite, true),
               "В папке \"Bases_Cores\" отсутствует файл \"FerritesCores.txt\"");
     EXPECT_TRUE(c.names().empty());
 }
@@ -57,7 +57,7 @@ TEST(CoreCatalogue, KnowsItsNamesIgnoringCaseInBothFiles) {
     dir.writeUtf16("Bases_Cores/PowderCores.txt", "[D 10.2/5.1/4]\r\nOD = 10.2\r\n\r\n");
     dir.writeBytes("Bases_Cores/UserPowderCores.txt", suite::utf8ToUtf16le("[Мое Кольцо]\r\nOD = 9\r\n\r\n"));
     CoreCatalogue c;
-    c.load(dir.str() + "/", CatalogueFamily::Powder);
+    c.load(dir.str() + "/", CatalogueFamily::Powder, true);
     EXPECT_EQ(c.heldName("d 10.2/5.1/4"), "D 10.2/5.1/4");
     EXPECT_EQ(c.heldName("МОЕ кольцо"), "Мое Кольцо");  // Cyrillic folds too
     EXPECT_EQ(c.heldName("D 10.2"), "");                 // a shorter name is another core
@@ -71,14 +71,14 @@ TEST(CoreCatalogue, ARecordAppendedAfterAnUnfinishedLineStartsOnItsOwnLine) {
     dir.writeBytes("Bases_Cores/PowderCores.txt", suite::utf8ToUtf16le("[A]\r\nOD = 1"));
     dir.writeBytes("Bases_Cores/UserPowderCores.txt", suite::utf8ToUtf16le("[B]\r\nOD = 2"));
     CoreCatalogue c;
-    c.load(data, CatalogueFamily::Powder);
+    c.load(data, CatalogueFamily::Powder, true);
     EXPECT_EQ(c.names(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(c.value("A", "OD"), "1");
     const std::string record = powderRecord("C", "3", "1", "1", "1", "1");
     ASSERT_TRUE(c.append(record));
     EXPECT_EQ(dir.readBytes("Bases_Cores/UserPowderCores.txt"), suite::utf8ToUtf16le("[B]\r\nOD = 2\r\n" + record));
     CoreCatalogue again;
-    again.load(data, CatalogueFamily::Powder);
+    again.load(data, CatalogueFamily::Powder, true);
     EXPECT_EQ(again.names(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(again.value("B", "OD"), "2");
     EXPECT_EQ(again.value("C", "OD"), "3");
@@ -86,7 +86,7 @@ TEST(CoreCatalogue, ARecordAppendedAfterAnUnfinishedLineStartsOnItsOwnLine) {
     // With an empty user file only the in-memory joint needs the break; the file gets the record alone.
     dir.writeBytes("Bases_Cores/UserPowderCores.txt", "");
     CoreCatalogue fresh;
-    fresh.load(data, CatalogueFamily::Powder);
+    fresh.load(data, CatalogueFamily::Powder, true);
     ASSERT_TRUE(fresh.append(record));
     EXPECT_EQ(dir.readBytes("Bases_Cores/UserPowderCores.txt"), suite::utf8ToUtf16le(record));
 }
