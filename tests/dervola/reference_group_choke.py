@@ -247,6 +247,7 @@ CASES = {
     'defaults': {},
     'bipolar outputs 1 and 3': dict(bipolar=(1, 0, 1, 0)),
     'bipolar output 2': dict(bipolar=(0, 1, 0, 0)),
+    'defaults on Kool Mu': dict(material='125u Kool Mu Magnetics'),
     'output 2 absent, output 3 over output 1': dict(U=(12, 0, 12, 5)),
     'only output 1': dict(U=(12, 0, 0, 0)),
     'outputs 1 and 4, output 4 bipolar': dict(U=(12, 0, 0, 3.3), I=(10, 10, 1, 2), Imin=(0.4, 0.4, 0.1, 0.2),
