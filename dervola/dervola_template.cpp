@@ -9,9 +9,9 @@ using namespace dlg;
 namespace {
 
 // Inputs: a caption on the left and one field per output column.
-constexpr int kInLabelX = 12, kInLabelW = 128;
-constexpr int kInColumnX[] = {144, 180, 216, 252};
-constexpr int kInColumnW = 32;
+constexpr int kInLabelX = 12, kInLabelW = 132;
+constexpr int kInColumnX[] = {148, 182, 216, 250};
+constexpr int kInColumnW = 30;
 // Results: the per-output rows have four value boxes, the others one box and a unit.
 constexpr int kResLabelX = 298;
 constexpr int kResColumnX[] = {390, 423, 456, 489};
@@ -42,10 +42,14 @@ void resultColumns(std::vector<ControlTemplate>& c, int y, const char* label, co
         c.push_back({ids[k], ControlKind::Static, "", {kResColumnX[k], y, kResColumnW, 11}, Right | Border});
 }
 
-void resultRow(std::vector<ControlTemplate>& c, int y, const char* label, int valueId, int unitId, const char* unit) {
-    c.push_back({NO_ID, ControlKind::Static, label, {kResLabelX, y + 1, kResValueX - kResLabelX - 2, 9}});
-    c.push_back({valueId, ControlKind::Static, "", {kResValueX, y, kResValueW, 11}, Right | Border});
-    c.push_back({unitId, ControlKind::Static, unit, {kResUnitX, y + 1, kResUnitW, 9}});
+// A result with one value box; a long caption takes two lines. Returns the next row's y.
+int resultRow(std::vector<ControlTemplate>& c, int y, const char* label, int valueId, int unitId, const char* unit,
+              bool twoLines = false) {
+    const int shift = twoLines ? 4 : 0;
+    c.push_back({NO_ID, ControlKind::Static, label, {kResLabelX, y + 1, kResValueX - kResLabelX - 2, twoLines ? 17 : 9}});
+    c.push_back({valueId, ControlKind::Static, "", {kResValueX, y + shift, kResValueW, 11}, Right | Border});
+    c.push_back({unitId, ControlKind::Static, unit, {kResUnitX, y + shift + 1, kResUnitW, 9}});
+    return y + (twoLines ? 20 : 13);
 }
 
 DialogTemplate build() {
@@ -60,50 +64,50 @@ DialogTemplate build() {
     auto& c = t.controls;
 
     // Inputs.
-    c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {6, 4, 282, 262}});
+    c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {6, 4, 280, 262}});
     columnHeadings(c, kInLabelX, 17, kInColumnX, kInColumnW);
     inputRow(c, 29, "Выходное напряжение, В", kVoltages);
     inputRow(c, 45, "Номинальный выходной ток, А", kCurrents);
     inputRow(c, 61, "Минимальный выходной ток, А", kMinCurrents);
     inputRow(c, 77, "Прямое падение на диодах, В", kDiodes);
-    c.push_back({NO_ID, ControlKind::Static, "Двухполярный выход (две обмотки)", {kInLabelX, 95, kInLabelW, 9}});
+    c.push_back({NO_ID, ControlKind::Static, "Двухполярный выход (две обмотки)", {kInLabelX, 97, kInLabelW, 9}});
     for (int k = 0; k < 4; ++k)
-        c.push_back({kBipolars[k], ControlKind::Check, "", {kInColumnX[k] + kInColumnW / 2 - 4, 94, 10, 10}});
-    inputRow(c, 109, "Диаметр провода, желаемый, мм", kDiameters);
-    c.push_back({kUseDiameters, ControlKind::Check, "Использовать желаемые диаметры проводов", {kInLabelX, 127, 240, 10}});
-    singleInput(c, 146, "Амплитуда импульса на вторичной обмотке трансформатора первого выхода, В", 18, kUimp);
-    singleInput(c, 174, "Частота, кГц", 9, kFrequency);
-    singleInput(c, 192, "Плотность тока, А/мм2", 9, kCurrentDensity);
+        c.push_back({kBipolars[k], ControlKind::Check, "", {kInColumnX[k] + kInColumnW / 2 - 4, 96, 10, 10}});
+    inputRow(c, 114, "Диаметр провода, желаемый, мм", kDiameters);
+    c.push_back({kUseDiameters, ControlKind::Check, "Использовать желаемые диаметры проводов", {kInLabelX, 132, 240, 10}});
+    singleInput(c, 152, "Амплитуда импульса на вторичной обмотке трансформатора первого выхода, В", 18, kUimp);
+    singleInput(c, 180, "Частота, кГц", 9, kFrequency);
+    singleInput(c, 198, "Плотность тока, А/мм2", 9, kCurrentDensity);
 
     // Results.
     c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {292, 4, 232, 286}});
-    resultRow(c, 16, "Индуктивность основной обмотки", kInductanceRated, kInductanceRatedUnit, "");
-    resultRow(c, 29, "Индуктивность основной обмотки без тока", kInductanceNoCurrent, kInductanceNoCurrentUnit, "");
-    resultRow(c, 42, "Индуктивность сердечника, нГн/виток^2", kAlRated, NO_ID, "");
-    resultRow(c, 55, "Эффективная магнитная проницаемость", kMuEffective, NO_ID, "");
-    columnHeadings(c, kResLabelX, 72, kResColumnX, kResColumnW);
-    resultColumns(c, 83, "Число витков", kTurns);
-    resultColumns(c, 96, "Диаметр провода", kWires);
-    resultColumns(c, 109, "Число жил в обмотке", kStrands);
+    int y = resultRow(c, 16, "Индуктивность основной обмотки", kInductanceRated, kInductanceRatedUnit, "");
+    y = resultRow(c, y, "Индуктивность основной обмотки без тока", kInductanceNoCurrent, kInductanceNoCurrentUnit, "",
+                  true);
+    y = resultRow(c, y, "Индуктивность сердечника, нГн/виток^2", kAlRated, NO_ID, "", true);
+    y = resultRow(c, y, "Эффективная магнитная проницаемость", kMuEffective, NO_ID, "", true);
+    columnHeadings(c, kResLabelX, y + 4, kResColumnX, kResColumnW);
+    y += 16;
+    resultColumns(c, y, "Число витков", kTurns);
+    resultColumns(c, y + 13, "Диаметр провода", kWires);
+    resultColumns(c, y + 26, "Число жил в обмотке", kStrands);
+    y += 45;
     const struct {
         const char* label;
         int id;
         const char* unit;
+        bool twoLines;
     } rows[] = {
-        {"Коэффициент заполнения окна", kFillFactor, ""},
-        {"Максимальная индукция", kBpeak, "Тл"},
-        {"Амплитуда тока основной обмотки", kPeakCurrent, "А"},
-        {"Размах пульсации тока основной обмотки", kRipple, "А"},
-        {"Мощность потерь в магнитопроводе", kCoreLoss, "Вт"},
-        {"Мощность потерь в обмотках", kCopperLoss, "Вт"},
-        {"Полная мощность потерь", kTotalLoss, "Вт"},
-        {"Ожидаемое превышение температуры", kTemperatureRise, "град."},
+        {"Коэффициент заполнения окна", kFillFactor, "", false},
+        {"Максимальная индукция", kBpeak, "Тл", false},
+        {"Амплитуда тока основной обмотки", kPeakCurrent, "А", false},
+        {"Размах пульсации тока основной обмотки", kRipple, "А", true},
+        {"Мощность потерь в магнитопроводе", kCoreLoss, "Вт", false},
+        {"Мощность потерь в обмотках", kCopperLoss, "Вт", false},
+        {"Полная мощность потерь", kTotalLoss, "Вт", false},
+        {"Ожидаемое превышение температуры", kTemperatureRise, "град.", false},
     };
-    int y = 128;
-    for (const auto& r : rows) {
-        resultRow(c, y, r.label, r.id, NO_ID, r.unit);
-        y += 13;
-    }
+    for (const auto& r : rows) y = resultRow(c, y, r.label, r.id, NO_ID, r.unit, r.twoLines);
 
     // Core.
     c.push_back({NO_ID, ControlKind::Group, "Сердечник", {528, 4, 146, 286}});
