@@ -303,7 +303,9 @@ std::vector<std::string> Run::go() {
     if (!put(f.Ipk, Ipk, 3) || !put(f.ripple, ripple, 3)) return stop(kOutOfBounds);
     const double Hpk = Nd * Ipk / core_.le * 1000.0;
     if (Hpk > tables.limit()) return stop(kFieldTooLarge);
-    const double Bpk = tables.B()[static_cast<size_t>(Hpk / suite::PermeabilityTables::kGrid)];
+    const std::optional<long long> gridPoint = suite::countFromDouble(Hpk / suite::PermeabilityTables::kGrid);
+    if (!gridPoint || *gridPoint > suite::PermeabilityTables::kSteps) return stop(kFieldTooLarge);
+    const double Bpk = tables.B()[static_cast<size_t>(*gridPoint)];
     if (!put(f.Bpk, Bpk, 3)) return stop(kOutOfBounds);
 
     // 13. Core loss.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 
 #include "core/numbers.h"
 #include "core/text_file.h"
@@ -302,8 +301,16 @@ namespace {
 // sensible length, turns perhaps with "x2".
 bool sane(int id, const std::string& text) {
     if (id == kInductanceRatedUnit || id == kInductanceNoCurrentUnit) return text.empty() || text == "мкГн" || text == "мГн";
-    static const std::regex number(R"(\d{1,10}(\.\d{1,3})?(x2)?)");
-    return text.empty() || std::regex_match(text, number);
+    if (text.empty()) return true;
+    // Up to ten digits, then at most three decimals, then perhaps "x2"; no sign.
+    std::string number = text;
+    if (number.size() > 2 && number.compare(number.size() - 2, 2, "x2") == 0) number.resize(number.size() - 2);
+    const size_t point = number.find('.');
+    const std::string whole = number.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);
+    const auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+    return !whole.empty() && whole.size() <= 10 && digits(whole) && digits(fraction) && fraction.size() <= 3 &&
+           (point == std::string::npos || !fraction.empty());
 }
 
 // Runs that got as far as the main winding's inductance.

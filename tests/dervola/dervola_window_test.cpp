@@ -164,6 +164,23 @@ TEST(DervolaStart, RestoresTheSettings) {
     EXPECT_EQ(fallback.text(kCore), "D 26.9/14.7/11.2");
 }
 
+TEST(DervolaStart, KeysAreReadAtLineStartsAndCoresByTheirWholeHeader) {
+    DervolaSuite suite;
+    // A user ring whose name holds "F" and "j" and begins like a shipped one.
+    suite.root.writeUtf16("Bases_Cores/UserPowderCores.txt",
+                          "[T106]\r\nOD = 40\r\nID = 24\r\nH = 15\r\nAe = 107\r\nle = 98\r\n\r\n"
+                          "[Fj ring]\r\nOD = 30\r\nID = 15\r\nH = 10\r\nAe = 70\r\nle = 68\r\n\r\n");
+    suite.root.writeUtf16("Dervola/Dervola.ini", settings({{"core", "Fj ring"}, {"F", "100"}, {"j", "6"}}));
+    DervolaRun run = runDervola(suite, "dump\nselect 1034 T106\nend");
+    EXPECT_NE(run.output.find("\"1006\":{\"kind\":\"edit\",\"text\":\"100\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"1009\":{\"kind\":\"edit\",\"text\":\"6\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"1120\":{\"kind\":\"edit\",\"text\":\"30\""), std::string::npos) << run.output;
+    // "T106" is a record of its own, not the start of the shipped T106's header.
+    EXPECT_EQ(run.text(kCore), "T106");
+    EXPECT_EQ(run.text(kOuterDiameter), "40");
+    EXPECT_EQ(run.text(kLe), "98");
+}
+
 TEST(DervolaWindow, TheRingCountStaysAtThreeOrBelow) {
     DervolaSuite suite;
     EXPECT_EQ(runDervola(suite, "type 1014 5\nend").text(kRingCount), "3");
