@@ -33,6 +33,17 @@ done
 echo "start to window: $(( ($(date +%s%N) - start) / 1000000 )) ms"
 
 sleep 1
+# The first calculation may have a message (Dervola's desired diameters that the shipped
+# wire table lacks): answer each box, so that the window itself is seen and closed.
+for _ in $(seq 10); do
+    box=
+    for w in $(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Внимание!" ] && box=$w
+    done
+    [ -z "$box" ] && break
+    echo "answered a start-up message"
+    xdotool windowfocus "$box" 2>/dev/null; sleep 0.2; xdotool key Return; sleep 0.5
+done
 if [ -n "$shots" ] && command -v import >/dev/null; then
     mkdir -p "$shots" && import -window root "$shots/$program.png" && echo "screenshot: $shots/$program.png"
 fi
