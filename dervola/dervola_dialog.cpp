@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/text_file.h"
+#include "frame/session.h"
 #include "dervola_template.h"
 
 using namespace dervola;
@@ -174,7 +175,7 @@ int CDervolaDlg::fallbackCore() const {
 }
 
 void CDervolaDlg::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder);
+    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder, suite::session().writeFiles);
     if (!message.empty()) showMessage(message);
     fillCoreList();
     int core = findItemPrefix(kCore, coreName_);

@@ -6,9 +6,6 @@
 namespace suite {
 
 namespace {
-// More layers than this in one hole means a wire far thinner than any wound part uses; such
-// a winding is taken as not fitting rather than walked layer by layer.
-constexpr double kMaxLayers = 100000;
 constexpr int kHeatingRounds = 5;
 }  // namespace
 
@@ -21,17 +18,21 @@ OverlaidWindings layWindingsOverEachOther(const RingGeometry& ring, const std::v
     for (size_t w = 0; w < windings.size(); ++w) {
         const OverlaidWinding& winding = windings[w];
         const double pr = radialFactor * winding.diz;
+        // More layers than kMaxLayers in one hole means a wire far thinner than any wound part
+        // uses; such a winding is taken as not fitting rather than walked layer by layer.
         const bool walkable = pr > 0 && std::isfinite(hole) && hole / (2 * pr) <= kMaxLayers;
         // A winding over another sees the same layers as a bare ring whose hole is the hole
         // left for it and whose cross-section has the turn length left for it as perimeter.
         const RingGeometry below{hole + turnLength, hole, 0};
         const LayerCapacities capacities = walkable ? layerCapacities(below, winding.diz, angularFactor, radialFactor)
                                                     : LayerCapacities{};
-        if (!walkable || winding.passes > capacities.total || winding.passes < 1 || winding.strands < 1) {
+        const LayerWalk walk = walkable ? walkLayers(capacities, below, winding.diz, winding.passes, winding.strands,
+                                                     radialFactor)
+                                        : LayerWalk{};
+        if (!walk.ok || winding.passes < 1) {
             result.notFitting = static_cast<int>(w);
             break;
         }
-        const LayerWalk walk = walkLayers(capacities, below, winding.diz, winding.passes, winding.strands, radialFactor);
 
         LaidWinding laid;
         laid.startHole = hole;

@@ -374,7 +374,7 @@ TEST(DervolaLoad, MaterialFallbacks) {
     expectLabels(kept, kDefaultsKoolMu);
 }
 
-TEST(DervolaLoad, LoadingLeavesTheAddModeAndAFileOfOnlyAByteOrderMarkEmptiesTheFields) {
+TEST(DervolaLoad, LoadingLeavesTheAddModeAndAFileOfOnlyAByteOrderMarkIsRefused) {
     DervolaSuite suite;
     suite.root.writeUtf16("Dervola/in.sav", settings());
     DervolaRun run = runDervola(suite, "check 1032 1\ntype 1034 New\nclick 4\nselect 1000 in.sav\nclick 1\nend");
@@ -383,15 +383,13 @@ TEST(DervolaLoad, LoadingLeavesTheAddModeAndAFileOfOnlyAByteOrderMarkEmptiesTheF
     EXPECT_EQ(run.text(kCore), "T106 26.9/14.5/11.1");
     expectLabels(run, kDefaults);
 
+    // A file of only a byte-order mark holds none of Dervola's keys: refused, inputs kept.
     suite.root.writeBytes("Dervola/bom.sav", std::string("\xFF\xFE", 2));
-    DervolaRun bom = runDervola(suite, "check 1012 1\nclick 4\nselect 1000 bom.sav\nclick 1\nend");
-    for (int id : {kVoltage1, kCurrent1, kUimp, kFrequency, kCurrentDensity, kDiameter1}) EXPECT_EQ(bom.text(id), "") << id;
-    EXPECT_EQ(bom.dialog->control(kUseDiameters).checked, 0);
-    // An empty core name begins every entry: the first ring. Nothing can be designed.
-    EXPECT_EQ(bom.text(kCore), "D 10.2/5.1/4");
-    ASSERT_EQ(bom.messages.size(), 1u);
-    EXPECT_EQ(bom.messages[0].text, "Расчеты прерваны.\nЗначение \"Выходное напряжение, В (выход 1)\" должно быть больше нуля.");
-    expectLabels(bom, {{kAe, "9.50"}});
+    DervolaRun bom = runDervola(suite, "click 4\nselect 1000 bom.sav\nclick 1\nend");
+    ASSERT_GE(bom.messages.size(), 1u);
+    EXPECT_EQ(bom.messages[0].text, "Файл \"bom.sav\" не содержит исходных данных этой программы.\nЗагрузка отменена.");
+    EXPECT_EQ(bom.text(kCore), run.text(kCore));
+    for (int id : {kVoltage1, kCurrent1, kUimp, kFrequency, kCurrentDensity, kDiameter1}) EXPECT_NE(bom.text(id), "") << id;
 }
 
 TEST(DervolaWindow, ExitWritesTheSettingsIntoTheProgramFolder) {

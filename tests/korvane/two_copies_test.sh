@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Two copies of Korvane started in one program folder at the same time: each remembers its
 # inputs after every calculation. Neither may report a failed write, and the settings file
-# left behind is whole: exactly what one of the two copies wrote last.
+# left behind is whole: one copy's write, key for key, never a mix or a torn file. (Which
+# values it holds depends on the race: a copy that starts after the other wrote its
+# settings starts from them.)
 set -u
 exe=$1
 data=$2
@@ -46,9 +48,10 @@ for copy in a b; do
     grep -q '"dialog":"CKorvaneDlg"' "$tmp/$copy.out" || fail "copy $copy did not run: $(head -c 300 "$tmp/$copy.out")"
 done
 ini="$tmp/shared/Korvane/Korvane.ini"
-if ! cmp -s "$ini" "$tmp/alone-a/Korvane/Korvane.ini" && ! cmp -s "$ini" "$tmp/alone-b/Korvane/Korvane.ini"; then
-    fail "the settings file is neither copy's: $(od -c "$ini" | head -5)"
-fi
+keys() { head -c 2 "$1" | od -An -tx1 | tr -d ' \n'; tail -c +3 "$1" | iconv -f UTF-16LE -t UTF-8 | cut -f1; }
+[ "$(keys "$ini")" = "$(keys "$tmp/alone-a/Korvane/Korvane.ini")" ] ||
+    fail "the settings file is not whole: $(od -c "$ini" | head -5)"
+grep -q $'^Fconv\t= 6[12]\r$' <(tail -c +3 "$ini" | iconv -f UTF-16LE -t UTF-8) || fail "the settings file holds neither frequency"
 left=$(ls -A "$tmp/shared/Korvane")
 [ "$left" = "Korvane.ini" ] || fail "files left in the program folder: $left"
 
