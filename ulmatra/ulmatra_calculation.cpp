@@ -394,8 +394,10 @@ std::vector<std::string> calculateConverterChoke(ConverterFields& f, const RingC
     const double Rs = in.Uth / IpkMax / 1.5;
     const double Sreq = IrmsMax / in.J;
 
-    // 10. The desired diameter becomes a standard one, whether or not it is used.
-    const suite::StandardisedDiameter standard = suite::standardiseDiameterField(f.diameter, wires);
+    // 10. The desired diameter becomes a standard one, whether or not it is used; a field
+    // that holds no diameter at all is left alone while it is not used.
+    suite::StandardisedDiameter standard;
+    if (in.diameter > 0) standard = suite::standardiseDiameterField(f.diameter, wires);
     if (!standard.message.empty()) messages.push_back(standard.message);
     const Winding winding = chooseWire(Sreq, f.useDiameter != 0, standard.index, wires);
     if (!winding.strands) return stop(kTooManyStrands);
