@@ -99,7 +99,11 @@ CUlmatraDlg::CUlmatraDlg() : ProgramDialog(mainTemplate(), "CUlmatraDlg", ulmatr
     }
 
     onClick(kSave, [this] { save(); });
-    onClick(kLoad, [this] { loadInputs(); });
+    onClick(kLoad, [this] {
+        // The largest duty cycle has no key: the file leaves it as the field shows it, typed or not.
+        UpdateData(true);
+        loadInputs();
+    });
     onClick(kAddMode, [this] { addModeChanged(); });
     onClick(kAddCore, [this] { addCore(); });
     onClick(kUseDiameter, [this] { Calculate(); });

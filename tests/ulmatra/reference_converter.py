@@ -315,6 +315,7 @@ CASES = [
     ('inverting 10.8…14.4 V to 12 V 2 A, field-effect', dict(topology='inv', Uout=12, Iout=2, rip=50, Rds=0.03)),
     ('inverting, bipolar 0.3 V, Kool Mu', dict(topology='inv', Uout=12, Iout=2, rip=50, fet=False, Usat=0.3,
                                                m=KOOLMU125)),
+    ('boost, defaults on Kool Mu', dict(m=KOOLMU125)),
     ('desired 0,51 mm becomes 0.53 mm and is used', dict(used=True, dw=0.51)),
     ('desired 1.25 mm in use, strands by the 1.1 rule', dict(used=True, dw=1.25, Iout=12, rip=60, ring=D46)),
     ('a stack of two rings, ripple 250 % clamped', dict(n=2, rip=250)),
