@@ -70,8 +70,8 @@ DialogTemplate build() {
     inputRow(c, 140, "Коэффициент заполнения импульса, макс.", kDutyLimit);
     // The transistor group counts the bipolar button first (0) and the field-effect one
     // second (1), as the settings key `rds` does; each stands beside the field it opens.
-    c.push_back({kTransistorBipolar, ControlKind::Radio, "", {162, 177, 11, 10}, GroupStart});
-    c.push_back({kTransistorFet, ControlKind::Radio, "", {162, 161, 11, 10}});
+    c.push_back({kTransistorBipolar, ControlKind::Radio, "", {161, 177, 14, 10}, GroupStart});
+    c.push_back({kTransistorFet, ControlKind::Radio, "", {161, 161, 14, 10}});
     inputRow(c, 160, "Сопротивление канала Rds(on), Ом", kRds, 148);
     inputRow(c, 176, "Напряжение насыщения Uнас., В", kUsat, 148);
     inputRow(c, 196, "Падение на диоде, В", kDiodeDrop);
@@ -138,7 +138,7 @@ DialogTemplate build() {
     resultRow(c, y, "Действующий ток в выходном конденсаторе", kCapacitorRms, NO_ID, "А");
 
     // Core.
-    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {514, 4, 160, 286}});
+    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {514, 4, 160, 314}});
     c.push_back({kCore, ControlKind::Combo, "", {520, 15, 148, 120}, Sorted});
     label(c, NO_ID, "Материал кольца", {520, 32, 148, 9});
     c.push_back({kMaterial, ControlKind::Combo, "", {520, 42, 148, 120}});
