@@ -188,8 +188,16 @@ void CUlmatraDlg::Calculate() {
     for (const std::string& message : messages) showMessage(message);
 }
 
+// A file that cannot be read, or lacks the initial permeability, changes nothing: its
+// roll-off points never mix with the permeability of the material before.
 bool CUlmatraDlg::loadMaterial() {
-    if (!material_.load(dataFolder() + "Powder_Materials/", materialName_)) return false;
+    suite::PowderMaterial loaded;
+    if (!loaded.load(dataFolder() + "Powder_Materials/", materialName_)) {
+        // With nothing in force yet, the refusal of the calculation names the material.
+        if (materialInForce_.empty()) material_.name = materialName_;
+        return false;
+    }
+    material_ = std::move(loaded);
     materialInForce_ = materialName_;
     return true;
 }

@@ -329,6 +329,28 @@ TEST(UlmatraLoad, MaterialAndCoreFallbacks) {
     EXPECT_EQ(kept.dialog->control(kMaterial).selected, 0);
 }
 
+TEST(UlmatraCore, AMaterialWhoseFileCannotBeReadIsNotTakenForTheOneInForce) {
+    UlmatraSuite suite;
+    // Roll-off points without an initial permeability: taking the points alone would mix
+    // two materials.
+    suite.root.writeUtf16("Powder_Materials/Broken.txt", "H0\t= 0\r\nmu_H0\t= 1\r\nH1\t= 100\r\nmu_H1\t= 0.01\r\n");
+    UlmatraRun run = runUlmatra(suite, "select 1153 Broken\nend");
+    EXPECT_EQ(run.text(kMaterial), "-26 MicroMetals Yellow-White");
+    EXPECT_EQ(run.dialog->control(kMaterial).selected, 0);
+    expectBoostDefaults(run);
+
+    // Nothing in force at the start: the calculation names the material it cannot use.
+    std::string settings = ulmatraDefaultsFile();
+    const std::string mater = utf16File("mater\t= -26 MicroMetals Yellow-White\r\n").substr(2);
+    settings.replace(settings.find(mater), mater.size(), utf16File("mater\t= Broken\r\n").substr(2));
+    suite.root.writeBytes("Ulmatra/Ulmatra.ini", settings);
+    UlmatraRun start = runUlmatra(suite, "end");
+    EXPECT_EQ(start.text(kMaterial), "Broken");
+    ASSERT_FALSE(start.messages.empty());
+    EXPECT_EQ(start.messages.back().text,
+              "Расчеты прерваны.\nУ материала \"Broken\" не задана начальная проницаемость (mu_0).");
+}
+
 TEST(UlmatraLoad, AFileWithOnlyAByteOrderMark) {
     UlmatraSuite suite;
     suite.root.writeBytes("Ulmatra/bom.sav", std::string("\xFF\xFE", 2));
