@@ -510,3 +510,24 @@ TEST(UlmatraCalc, AStackOfTwoRingsAndNothingWritten) {
         EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
     EXPECT_FALSE(suite.root.exists("Ulmatra/Ulmatra.ini"));
 }
+
+TEST(UlmatraStart, ShortOrMissingCatalogues) {
+    // Fewer than seven rings: an unknown core falls back to the last one instead of none.
+    UlmatraSuite shortList;
+    shortList.root.writeUtf16("Bases_Cores/PowderCores.txt",
+                              "[A 10]\r\nOD = 10.2\r\nID = 5.1\r\nH = 4\r\nAe = 9.5\r\nle = 23\r\n\r\n"
+                              "[B 46]\r\nOD = 46.7\r\nID = 24.1\r\nH = 18\r\nAe = 199\r\nle = 107\r\n\r\n");
+    UlmatraRun run = runUlmatra(shortList, "end");
+    EXPECT_EQ(run.text(kCore), "B 46");
+    EXPECT_EQ(run.dialog->control(kCore).selected, 1);
+    EXPECT_EQ(run.text(kTurns), "8");  // the large ring of the independent working
+
+    UlmatraSuite none;
+    std::filesystem::remove(none.root.path() / "Bases_Cores" / "PowderCores.txt");
+    UlmatraRun empty = runUlmatra(none, "end");
+    EXPECT_FALSE(empty.startFailed);
+    ASSERT_EQ(empty.messages.size(), 1u);
+    EXPECT_EQ(empty.messages[0].text, "В папке \"Bases_Cores\" отсутствует файл \"PowderCores.txt\"");
+    EXPECT_EQ(empty.dialog->control(kCore).selected, -1);
+    EXPECT_EQ(empty.text(kTurns), "");
+}
