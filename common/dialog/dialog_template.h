@@ -49,6 +49,9 @@ struct ControlTemplate {
     std::uint32_t style = NoStyle;
     int buddy = NO_ID;  // spin: the edit it steps
     int spinMin = 0, spinMax = 100;
+    // An unnumbered caption that shows the hint of the numbered control `hintOwner`, so that
+    // the hint area of a value takes in its caption as well.
+    int hintOwner = NO_ID;
 };
 
 // A menu bar entry is either a command (command != 0), a separator (text empty,

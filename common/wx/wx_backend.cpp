@@ -160,6 +160,7 @@ private:
     wxGUIEventLoop* loop_ = nullptr;
 
     std::map<int, Control> controls_;
+    std::multimap<int, wxWindow*> hintSharers_;  // captions showing a numbered control's hint
     std::vector<RadioGroup> radioGroups_;
     int defaultButton_ = NO_ID;
     std::map<int, std::unique_ptr<CallbackTimer>> timers_;
@@ -431,6 +432,7 @@ void DialogPanel::createControl(const ControlTemplate& c, bool radioGroupStart) 
 
     if (has(c, Disabled)) window->Disable();
     if (has(c, Hidden)) window->Hide();
+    if (id == NO_ID && c.hintOwner != NO_ID) hintSharers_.emplace(c.hintOwner, window);
     if (id != NO_ID && dialog_->hasControl(id)) {
         Control& entry = controls_[id];
         entry.tmpl = &c;
@@ -620,16 +622,19 @@ void DialogPanel::mirrorRadioGroup(int group) {
 }
 
 void DialogPanel::applyHint(int id) {
-    auto it = controls_.find(id);
-    if (it == controls_.end() || !dialog_) return;
+    if (!dialog_) return;
+    std::vector<wxWindow*> windows;
+    if (auto it = controls_.find(id); it != controls_.end()) windows.push_back(it->second.window);
+    for (auto [at, end] = hintSharers_.equal_range(id); at != end; ++at) windows.push_back(at->second);
     const auto& hints = dialog_->hints();
     auto hint = hints.find(id);
-    if (hint == hints.end() || hint->second.empty()) {
-        it->second.window->UnsetToolTip();
-        return;
+    for (wxWindow* window : windows) {
+        if (hint == hints.end() || hint->second.empty())
+            window->UnsetToolTip();
+        else
+            window->SetToolTip(wxText(hint->second));
     }
-    it->second.window->SetToolTip(wxText(hint->second));
-    native::styleHints();
+    if (hint != hints.end() && !hint->second.empty() && !windows.empty()) native::styleHints();
 }
 
 void DialogPanel::hintChanged(int id) { applyHint(id); }

@@ -47,6 +47,17 @@ done
 if [ -n "$shots" ] && command -v import >/dev/null; then
     mkdir -p "$shots" && import -window root "$shots/$program.png" && echo "screenshot: $shots/$program.png"
 fi
+# A message of the first calculation (a desired diameter the wire table lacks, say) is
+# answered first: the main window takes no key while it is up.
+for _ in $(seq 5); do
+    box=$(for w in $(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null); do
+              [ "$(xdotool getwindowname "$w")" = "Внимание!" ] && echo "$w"; done | head -n1)
+    [ -n "$box" ] || break
+    echo "answered a start-up message"
+    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus "$box" 2>/dev/null
+    xdotool key --window "$box" Return
+    sleep 0.5
+done
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" 2>/dev/null
 xdotool key --window "$window" Escape
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
