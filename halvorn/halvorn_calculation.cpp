@@ -95,6 +95,24 @@ void clearResults(ChokeFields& f) {
         s->clear();
 }
 
+// The stack's cross-section, window and volume from the ring that is loaded, shown also when
+// the calculation is refused (a ring count that is refused shows one ring); a ring whose
+// data lie outside what a ring can have shows none.
+void showStack(ChokeFields& f, const RingCore& c, int n) {
+    using suite::Quantity;
+    const bool usable = suite::rangeRefusal("", c.ID, Quantity::CoreSize).empty() &&
+                        suite::rangeRefusal("", c.Ae, Quantity::CoreArea).empty() &&
+                        suite::rangeRefusal("", c.le, Quantity::CoreLength).empty();
+    if (!usable) {
+        f.Ae.clear(), f.An.clear(), f.Ve.clear();
+        return;
+    }
+    const int rings = n >= 1 && n <= kMaxRings ? n : 1;
+    f.Ae = formatFixed(rings * c.Ae, 2);
+    f.An = formatFixed(std::numbers::pi / 4 * c.ID * c.ID, 1);
+    f.Ve = formatFixed(rings * c.Ae * c.le / 1000.0, 2);
+}
+
 // The message for the first input that leaves a result undefined or lies outside what a
 // real choke has; "" when all are usable.
 std::string refusal(const ChokeFields& f, double L, double Uon, double Uoff, double Irated, double Imin, double F,
@@ -111,7 +129,9 @@ std::string refusal(const ChokeFields& f, double L, double Uon, double Uoff, dou
     const char* const offField =
         f.use == 0 ? "Постоянное напряжение после дросселя" : "Напряжение на дросселе, ключ выключен";
     if (!(why = positiveInRange(offField, Uoff, Quantity::Voltage)).empty()) return why;
-    if (f.use == 0 && !(Uoff < Uon))
+    // An output voltage equal to the pulse amplitude is a choke carrying pure DC (duty cycle 1,
+    // no ripple): a design of its own, unless the inductance is to come from that zero ripple.
+    if (f.use == 0 && (Uoff > Uon || (Uoff == Uon && f.useMinCurrent)))
         return "Расчеты прерваны.\nПостоянное напряжение после дросселя должно быть меньше амплитуды импульса перед "
                "дросселем.";
     if (!(why = positiveInRange("Частота", F, Quantity::FrequencyKHz)).empty()) return why;
@@ -170,8 +190,9 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
         const suite::InputRange current = suite::inputRange(suite::Quantity::Current);
         if (Irated >= current.low && Irated <= current.high) f.Imin = formatFixed(Imin, 3);
     }
-    // 3. No result stays from the previous run.
+    // 3. No result stays from the previous run; the core fields show the ring that is loaded.
     clearResults(f);
+    showStack(f, core, n);
     if (std::string why = refusal(f, L, Uon, Uoff, Irated, Imin, F, J, n, core, material, wires); !why.empty())
         return stop(why);
 
@@ -180,9 +201,6 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     const double Hs = n * core.H;
     const double An = std::numbers::pi / 4 * core.ID * core.ID;
     const double Ve = Ae * core.le / 1000.0;
-    f.Ae = formatFixed(Ae, 2);
-    f.An = formatFixed(An, 1);
-    f.Ve = formatFixed(Ve, 2);
 
     // 5-7. Material tables, duty cycle and volt-seconds, design current.
     const suite::PermeabilityTables tables(material);

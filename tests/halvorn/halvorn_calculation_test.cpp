@@ -79,6 +79,12 @@ const Case kCases[] = {
       "3.990", "мОм", "0.517", "0.402", "0.919", "21", "11.464", "2.927", "1.464", "65.40", "169.7", "4.15",
       "Число витков по слоям:\n1. 66\n2. 59\n3. 18"},
      {"Указанный желаемый диаметр 0.51 мм заменен на ближайший стандартный диаметр 0.53 мм"}},
+    {"pure DC: 12 V out of 12 V pulses, no ripple and no core loss",
+     [](ChokeFields& f) { f.Uon = "12"; }, kRing26,
+     {"20.496", "27.341", "", "121.3", "93.7", "0.290", "0.000", "13", "1.5", "1", "0.591", "0.135", "5.659", "0.544",
+      "5.848", "мОм", "0.000", "0.585", "0.585", "15", "10.000", "0.000", "0.001", "65.40", "169.7", "4.15",
+      "Число витков по слоям:\n1. 13"},
+     {}},
     {"discontinuous at rated load", [](ChokeFields& f) { f.L = "3", f.Irated = "1"; }, kRing26,
      {"4.044", "4.044", "", "161.8", "125.0", "0.104", "0.092", "5", "0.9", "1", "0.128", "0.019", "6.913", "0.195",
       "7.145", "мОм", "3.495", "0.138", "3.634", "73", "8.417", "14.835", "7.418", "65.40", "169.7", "4.15",
@@ -207,8 +213,27 @@ TEST(HalvornCalculation, RefusesInputsThatLeaveResultsUndefined) {
     ChokeFields f;
     EXPECT_EQ(calculateChoke(f, RingCore{26.9, 14.7, 11.2, 0, 63.5}, fx.material, fx.wires)[0],
               "Расчеты прерваны.\nЗначение \"Площадь сечения сердечника, Ae\" должно быть больше нуля.");
-    f.Uoff = "30";
-    EXPECT_NE(calculateChoke(f, kRing26, fx.material, fx.wires)[0].find("должно быть меньше амплитуды"), std::string::npos);
+    // A refused run still shows the window and volume of the ring that is loaded, never the
+    // previous ring's; a refused ring count shows one ring.
+    ChokeFields shown;
+    calculateChoke(shown, kRing26, fx.material, fx.wires);
+    shown.F = "0";
+    ASSERT_EQ(calculateChoke(shown, kRing10, fx.material, fx.wires).size(), 1u);
+    EXPECT_EQ(shown.Ae, "9.50");
+    EXPECT_EQ(shown.An, "20.4");  // π/4 · 5.1²
+    EXPECT_EQ(shown.Ve, "0.22");  // 9.5 · 23 / 1000
+    shown.F = "100", shown.ringCount = "12";
+    calculateChoke(shown, kRing26, fx.material, fx.wires);
+    EXPECT_EQ(shown.Ae, "65.40");
+    EXPECT_EQ(shown.An, "169.7");
+    // Above the pulse amplitude; equal to it only where L would come from the zero ripple.
+    for (auto [uoff, minCurrent] : {std::pair{"30", 0}, std::pair{"24.001", 0}, std::pair{"24", 1}}) {
+        ChokeFields g;
+        g.Uoff = uoff, g.useMinCurrent = minCurrent;
+        const auto messages = calculateChoke(g, kRing26, fx.material, fx.wires);
+        ASSERT_EQ(messages.size(), 1u) << uoff;
+        EXPECT_NE(messages[0].find("должно быть меньше амплитуды"), std::string::npos) << uoff;
+    }
 }
 
 namespace {

@@ -77,5 +77,5 @@ if __name__=='__main__':
     small=(10.2,5.1,4,9.5,23)
     cases=dict(default={}, minmode=dict(minmode=True), other=dict(use=1,Uon=20,Uoff=30,L=50,Ir=3),
                stack3=dict(n=3,L=100,Ir=5), desired=dict(used=True,dw=0.51,J=4), discontinuous=dict(L=3,Ir=1),
-               fill=dict(L=40,Ir=2,core=small), nofit=dict(L=20,Ir=3,core=small), toolarge=dict(L=200,Ir=100))
+               fill=dict(L=40,Ir=2,core=small), dc=dict(Uon=12), nofit=dict(L=20,Ir=3,core=small), toolarge=dict(L=200,Ir=100))
     for name,kw in cases.items(): print(name, design(**kw))
