@@ -231,7 +231,7 @@ void drawBoostPfcStage(dlg::Painter& painter, const dlg::Rect& area) {
     terminal(s, kTop, "Uout");
     terminal(s, kGround, "COM");
 
-    s.labelCentred(kCinX + 16, kMidY - kLabelHeight / 2, "Cin");
+    s.label(kCinX + 10, kMidY - kLabelHeight / 2, "Cin");
     s.labelCentred(kChokeX + 20, kTop - 17, "L");
     s.labelCentred(kVd2X, kTop - 17, "VD2");
     s.labelCentred(kSwitchX, kBypass - 14, "VD1");
