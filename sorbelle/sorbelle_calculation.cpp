@@ -19,7 +19,7 @@ namespace {
 constexpr double kEfficiency = 0.92;
 constexpr double kPowerFactor = 0.99;
 constexpr double kMu0Scaled = 1.2566370614359172;  // 4π/10: AL in nH from µ, Ae in mm², le in mm
-constexpr double kHoldUp = 0.02;                   // s, the output capacitor bridges one mains half-wave pair
+constexpr double kHoldUp = 0.02;                   // s: a mains period the output capacitor carries alone
 constexpr double kOutputMargin = 0.8;
 constexpr double kInputRipple = 0.06;              // of the mains voltage across Cin
 constexpr int kTurnsRounds = 10;
@@ -63,8 +63,8 @@ void clearResults(PfcFields& f) {
 
 // The first input that leaves a result undefined or lies outside any real design; "" when
 // every input is usable.
-std::string refusal(double Umin, double Umax, double F, double J, double U2min, double U2nom,
-                    double P2, double desired, int rings, const RingCore& c, const suite::PowderMaterial& m) {
+std::string refusal(double Umin, double Umax, double F, double J, double U2min, double U2nom, double P2,
+                    double desired, int rings, const RingCore& c, const suite::PowderMaterial& m) {
     const struct {
         const char* field;
         double value;

@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
+#include <algorithm>
 
 #include "support/fixture_data.h"
 
@@ -433,13 +433,21 @@ namespace {
 // A result text is empty or a plain number of at most ten whole digits: no nan, inf, sign,
 // exponent or unit in it.
 bool plainNumber(const std::string& text) {
-    static const std::regex number(R"(\d{1,10}(\.\d+)?)");
-    return text.empty() || std::regex_match(text, number);
+    if (text.empty()) return true;
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point), fraction = point == std::string::npos ? "1" : text.substr(point + 1);
+    const auto digits = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return whole.size() <= 10 && digits(whole) && digits(fraction);
 }
 const std::vector<std::string> kUnits = {"", "мкГн", "мГн", "нФ", "мкФ", "Ом", "мОм", "мкОм"};
 }  // namespace
 
 TEST(SorbelleCalculation, HostileTextsInEveryFieldGiveSaneResults) {
+    for (const char* bad : {"-0.000", "-1", "nan", "inf", "1e9", "12345678901", "1.", ".5", "1.2.3"})
+        ASSERT_FALSE(plainNumber(bad)) << bad;
+    for (const char* good : {"", "0", "0.000", "1234567890.5"}) ASSERT_TRUE(plainNumber(good)) << good;
     const suite::PowderMaterial m = material(kKoolMu);
     const char* const hostile[] = {"1e308", "-1e308", "0.000000000000000000000000000001", "1e-300", "-0", "", "abc",
                                    "12abc", "  7 ", "NaN", "inf", "0x1F", "99999999999999999999999999", "1,2,3",
