@@ -158,6 +158,18 @@ TEST(SorbelleWindow, TypingDoesNotCalculateAndAStopClearsEveryResult) {
         EXPECT_EQ(field.text(id), "") << id;
 }
 
+TEST(SorbelleWindow, ACalculationRepeatedGivesTheSameStack) {
+    // The Ae field shows the stack; the calculation keeps using one ring's Ae from the
+    // catalogue (the two-ring case of the independent working).
+    SorbelleSuite suite;
+    SorbelleRun run = runSorbelle(suite, "type 1014 2\nclick 1\nclick 1\nclick 1\nend");
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_EQ(run.text(kAe), "130.80");
+    EXPECT_EQ(run.text(kVe), "8.31");
+    EXPECT_EQ(run.text(kTurns), "69");
+    EXPECT_EQ(run.text(kInductanceNoCurrent), "1.540");
+}
+
 TEST(SorbelleWindow, TheWireCheckBoxCalculatesAndTheDiameterMessageRepeats) {
     SorbelleSuite suite;
     SorbelleRun run = runSorbelle(suite, "type 1049 \"0,620\"\ncheck 1004 1\nclick 1\nend");
