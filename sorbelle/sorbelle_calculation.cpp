@@ -80,7 +80,8 @@ std::string refusal(double Umin, double Umax, double F, double J, double U2min, 
     };
     for (const auto& in : inputs)
         if (std::string why = positiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
-    // The desired diameter becomes a table diameter at every calculation, used or not.
+    // The desired diameter is looked up in the wire table at every calculation, used or
+    // not: a text that is no diameter at all is named here rather than echoed in a message.
     if (!(desired > 0)) return mustBePositive("Диаметр провода (желаемый), мм");
     if (std::string why = positiveInRange("Число колец в пакете", rings, Quantity::RingCount); !why.empty()) return why;
 
