@@ -125,7 +125,7 @@ RecordingPainter draw(const dlg::Rect& area) {
     return p;
 }
 
-const std::set<std::string> kParts = {"Uin", "VDS1", "Cin", "L", "VT", "Контроллер", "VD1", "VD2", "Cout", "Uout", "COM"};
+const std::set<std::string> kComponents = {"Uin", "VDS1", "Cin", "L", "VT", "Контроллер", "VD1", "VD2", "Cout", "Uout", "COM"};
 
 }  // namespace
 
@@ -133,8 +133,8 @@ TEST(BoostPfcPicture, NamesEveryPartOnce) {
     const RecordingPainter p = draw(suite::sorbellePfcLayout().picture);
     std::multiset<std::string> names;
     for (const Text& t : p.texts) names.insert(t.text);
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), kParts);
-    EXPECT_EQ(names.size(), kParts.size());
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), kComponents);
+    EXPECT_EQ(names.size(), kComponents.size());
     // Readable: the labels keep the dialog's own text height (a hair less after scaling).
     for (const Text& t : p.texts) EXPECT_GE(t.height, 7.5) << t.text;
 }
@@ -200,5 +200,5 @@ TEST(PictureDialog, OpensWithItsCaptionAndClosesOnOk) {
     hints.paint(p);
     ASSERT_FALSE(p.ops.empty());
     EXPECT_EQ(p.ops.front(), "rectangle");
-    EXPECT_EQ(p.texts.size(), kParts.size());
+    EXPECT_EQ(p.texts.size(), kComponents.size());
 }
