@@ -22,6 +22,8 @@ InputRange inputRange(Quantity q) {
         case Quantity::Resistance: return {0, 1000};
         case Quantity::Percent: return {0, 100};
         case Quantity::WireDiameter: return {0.01, 10};
+        case Quantity::Power: return {0.001, 1000000};  // 1 mW to 1 MW
+        case Quantity::RingCount: return {1, 100};
     }
     return {};
 }

@@ -25,6 +25,8 @@ enum class Quantity {
     Resistance,            // Ohm
     Percent,               // %
     WireDiameter,          // mm
+    Power,                 // W
+    RingCount,             // rings in a stack
 };
 
 struct InputRange {

@@ -15,6 +15,10 @@ TEST(InputRanges, RefusesOutsideTheRangeNamingFieldAndBounds) {
               "Расчеты прерваны.\nЗначение \"Плотность тока\" должно быть от 0.1 до 100.");
     EXPECT_NE(rangeRefusal("Ток", std::nan(""), Quantity::Current), "");
     EXPECT_NE(rangeRefusal("Ток", -1, Quantity::Current), "");
+    EXPECT_EQ(rangeRefusal("Число колец в пакете", 101, Quantity::RingCount),
+              "Расчеты прерваны.\nЗначение \"Число колец в пакете\" должно быть от 1 до 100.");
+    EXPECT_EQ(rangeRefusal("Мощность", 2e6, Quantity::Power),
+              "Расчеты прерваны.\nЗначение \"Мощность\" должно быть от 0.001 до 1000000.");
 }
 
 TEST(InputRanges, ZeroMeansNoneWhereAllowed) {
@@ -37,6 +41,7 @@ TEST(InputRanges, EveryRangeHoldsRealDesigns) {
                 {Quantity::InductanceFactor, 50000}, {Quantity::GapExponent, -0.7},  {Quantity::FluxDensity, 0.39},
                 {Quantity::FluxDensity, 1.6}, {Quantity::Permeability, 15},  {Quantity::Permeability, 15000},
                 {Quantity::Resistance, 0},           {Quantity::Resistance, 50},    {Quantity::Percent, 70},
-                {Quantity::WireDiameter, 0.05},      {Quantity::WireDiameter, 5}};
+                {Quantity::WireDiameter, 0.05},      {Quantity::WireDiameter, 5},   {Quantity::Power, 0.5},
+                {Quantity::Power, 50000},            {Quantity::RingCount, 1},      {Quantity::RingCount, 12}};
     for (const auto& r : real) EXPECT_EQ(rangeRefusal("x", r.value, r.q), "") << static_cast<int>(r.q) << " " << r.value;
 }

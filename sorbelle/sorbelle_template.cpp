@@ -1,0 +1,205 @@
+#include "sorbelle_template.h"
+
+namespace sorbelle {
+
+using namespace dlg;
+
+namespace {
+
+// One input row of the left group: caption, field and, when given, a second field.
+void inputRow(std::vector<ControlTemplate>& c, int y, const char* label, int editId) {
+    c.push_back({NO_ID, ControlKind::Static, label, {13, y + 2, 156, 9}});
+    c.push_back({editId, ControlKind::Edit, "", {173, y, 43, 11}, Right});
+}
+
+// One result row: caption, value box and unit (a numbered unit label or a fixed text).
+struct ResultColumns {
+    int caption, captionWidth, value, valueWidth, unit, unitWidth;
+};
+
+void resultRow(std::vector<ControlTemplate>& c, const ResultColumns& k, int y, const char* caption, int valueId,
+               int unitId, const char* unit) {
+    c.push_back({NO_ID, ControlKind::Static, caption, {k.caption, y + 1, k.captionWidth, 9}});
+    c.push_back({valueId, ControlKind::Static, "", {k.value, y, k.valueWidth, 11}, Right | Border});
+    if (unitId != NO_ID || *unit) c.push_back({unitId, ControlKind::Static, unit, {k.unit, y + 1, k.unitWidth, 9}});
+}
+
+DialogTemplate build() {
+    DialogTemplate t;
+    t.resourceId = 102;
+    t.caption = "Sorbelle - Расчет дросселя для корректора коэффициента мощности на кольцах (Версия 3.1)";
+    t.width = 680;
+    t.height = 305;
+    t.icon = {'S', {150, 60, 40}};
+    t.hasIcon = true;
+    t.menu = {{"", 0, {}},
+              {"Типовая схема корректора коэффициента мощности", kMenuPfcStage, {}},
+              {"", 0, {}},
+              {"Помощь", kMenuHelp, {}},
+              {"", 0, {}},
+              {"О программе...", kMenuAbout, {}}};
+    auto& c = t.controls;
+
+    // Inputs.
+    c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {7, 3, 215, 158}});
+    c.push_back({NO_ID, ControlKind::Static, "Напряжение питания (мин.,  макс.), В", {13, 16, 143, 9}});
+    c.push_back({kUmin, ControlKind::Edit, "", {158, 14, 27, 11}, Right});
+    c.push_back({kUmax, ControlKind::Edit, "", {189, 14, 27, 11}, Right});
+    inputRow(c, 27, "Частота преобразования, кГц", kFrequency);
+    inputRow(c, 40, "Размах пульсации тока в дросселе, %", kRipple);
+    inputRow(c, 53, "Плотность тока, А/мм2", kCurrentDensity);
+    c.push_back({NO_ID, ControlKind::Static, "Выходные характеристики:", {13, 68, 200, 9}});
+    inputRow(c, 79, "Минимальное напряжение, В", kU2min);
+    inputRow(c, 92, "Номинальное напряжение, В", kU2nom);
+    inputRow(c, 105, "Максимальное напряжение, В", kU2max);
+    inputRow(c, 118, "Номинальная мощность, Вт", kPower);
+    inputRow(c, 131, "Диаметр провода (желаемый), мм", kDiameter);
+    c.push_back({kUseDiameter, ControlKind::Check, "Использовать желаемый диаметр провода", {13, 146, 205, 10}});
+
+    // The choke.
+    c.push_back({NO_ID, ControlKind::Group, "Дроссель", {7, 163, 215, 137}});
+    const ResultColumns choke{13, 131, 146, 44, 193, 26};
+    const struct {
+        const char* caption;
+        int valueId, unitId;
+        const char* unit;
+    } chokeRows[] = {
+        {"Расчетная индуктивность дросселя", kInductanceRequired, kInductanceRequiredUnit, ""},
+        {"Индуктивность дросселя", kInductance, kInductanceUnit, ""},
+        {"Индуктивность дросселя без тока", kInductanceNoCurrent, kInductanceNoCurrentUnit, ""},
+        {"Число витков дросселя", kTurns, NO_ID, ""},
+        {"Диаметр провода", kWireDiameter, NO_ID, "мм"},
+        {"Число жил в обмотке", kStrands, NO_ID, ""},
+        {"Плотность тока, максимальная", kCurrentDensityMax, NO_ID, "А/мм2"},
+        {"Примерная длина обмотки", kWindingLength, NO_ID, "м"},
+        {"Примерное сопротивление обмотки", kResistance, kResistanceUnit, ""},
+    };
+    int y = 175;
+    for (const auto& r : chokeRows) {
+        resultRow(c, choke, y, r.caption, r.valueId, r.unitId, r.unit);
+        y += 13;
+    }
+
+    // The core's results, and below them the losses, capacitors and the currents.
+    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {227, 3, 255, 84}});
+    const ResultColumns core{233, 181, 415, 40, 458, 20};
+    const struct {
+        const char* caption;
+        int valueId;
+        const char* unit;
+    } coreRows[] = {
+        {"Индуктивность сердечника, нГн/виток^2", kAlBias, ""},
+        {"Эффективная магнитная проницаемость", kMuEffective, ""},
+        {"Максимальная индукция", kBpeak, "Тл"},
+        {"Амплитуда переменной составляющей индукции", kBac, "Тл"},
+        {"Мощность потерь в магнитопроводе", kCoreLoss, "Вт"},
+        {"Коэффициент заполнения окна", kFillFactor, ""},
+    };
+    y = 13;
+    for (const auto& r : coreRows) {
+        resultRow(c, core, y, r.caption, r.valueId, NO_ID, r.unit);
+        y += 12;
+    }
+    const ResultColumns below{231, 164, 396, 40, 440, 40};
+    const struct {
+        const char* caption;
+        int valueId, unitId;
+        const char* unit;
+    } belowRows[] = {
+        {"Мощность потерь в обмотке", kCopperLoss, NO_ID, "Вт"},
+        {"Полная мощность потерь", kTotalLoss, NO_ID, "Вт"},
+        {"Ожидаемое превышение температуры", kTemperatureRise, NO_ID, "град."},
+        {"Настройка ограничения тока не более", kCurrentLimit, NO_ID, "А"},
+        {"Емкость входного конденсатора, не менее", kInputCapacitor, kInputCapacitorUnit, ""},
+        {"Емкость выходного конденсатора, не менее", kOutputCapacitor, NO_ID, "мкФ"},
+    };
+    y = 92;
+    for (const auto& r : belowRows) {
+        resultRow(c, below, y, r.caption, r.valueId, r.unitId, r.unit);
+        y += 12;
+    }
+
+    // The currents at both ends of the mains range.
+    constexpr int minX = 383, maxX = 426, boxW = 40;
+    c.push_back({NO_ID, ControlKind::Static, "Напряжение питания", {minX, 167, 2 * boxW + 3, 9}, Center});
+    c.push_back({NO_ID, ControlKind::Static, " мин.        макс.", {minX, 177, 2 * boxW + 3, 9}});
+    const struct {
+        const char* caption;
+        int minId, maxId;
+        const char* unit;
+    } table[] = {
+        {"Ток потребления", kInputCurrentMin, kInputCurrentMax, "А"},
+        {"Амплитуда тока дросселя (транзистора)", kPeakCurrentMin, kPeakCurrentMax, "А"},
+        {"Размах пульсации тока в дросселе", kRippleMin, kRippleMax, "А"},
+        {"Действующий ток в обмотке", kWindingCurrentMin, kWindingCurrentMax, "А"},
+        {"Действующий ток в ключе", kSwitchCurrentMin, kSwitchCurrentMax, "А"},
+        {"Коэффициент заполнения импульса", kDutyMin, kDutyMax, ""},
+    };
+    y = 188;
+    for (const auto& r : table) {
+        c.push_back({NO_ID, ControlKind::Static, r.caption, {231, y + 1, 150, 9}});
+        c.push_back({r.minId, ControlKind::Static, "", {minX, y, boxW, 11}, Right | Border});
+        c.push_back({r.maxId, ControlKind::Static, "", {maxX, y, boxW, 11}, Right | Border});
+        if (*r.unit) c.push_back({NO_ID, ControlKind::Static, r.unit, {maxX + boxW + 3, y + 1, 10, 9}});
+        y += 12;
+    }
+    c.push_back({NO_ID, ControlKind::Static, "Действующий ток (RMS) в выходной емкости (макс.)", {231, y + 1, 193, 9}});
+    c.push_back({kCapacitorRms, ControlKind::Static, "", {maxX, y, boxW, 11}, Right | Border});
+    c.push_back({NO_ID, ControlKind::Static, "А", {maxX + boxW + 3, y + 1, 10, 9}});
+
+    // Core selection.
+    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {487, 3, 186, 270}});
+    c.push_back({kCore, ControlKind::Combo, "", {494, 14, 172, 120}, Sorted});
+    c.push_back({NO_ID, ControlKind::Static, "Материал кольца", {494, 31, 172, 9}});
+    c.push_back({kMaterial, ControlKind::Combo, "", {494, 41, 172, 120}});
+    c.push_back({NO_ID, ControlKind::Static, "Число колец в пакете", {494, 61, 120, 9}});
+    c.push_back({kRingCount, ControlKind::Edit, "", {630, 59, 36, 12}, Digits | Center});
+    c.push_back({NO_ID, ControlKind::Static, "Внешние размеры кольца:", {494, 78, 172, 9}});
+    const struct {
+        int id;
+        const char* caption;
+    } sizes[] = {{kOuterDiameter, "Наружный диаметр, мм"},
+                 {kInnerDiameter, "Внутрнний диаметр, мм"},
+                 {kHeight, "Высота кольца, мм"}};
+    y = 90;
+    for (const auto& s : sizes) {
+        c.push_back({NO_ID, ControlKind::Static, s.caption, {500, y + 2, 110, 9}});
+        c.push_back({s.id, ControlKind::Edit, "", {614, y, 36, 12}, Right});
+        y += 15;
+    }
+    c.push_back({NO_ID, ControlKind::Static, "Данные сердечника:", {494, 138, 172, 9}});
+    const struct {
+        int id;
+        const char* caption;
+        const char* unit;
+    } data[] = {{kLe, "Длина средней линии сердечника, le", "мм"},
+                {kAe, "Площадь сечения сердечника, Ae", "мм2"},
+                {kAn, "Площадь окна сердечника, An", "мм2"},
+                {kVe, "Объем сердечника, Ve", "см3"}};
+    y = 150;
+    for (const auto& d : data) {
+        c.push_back({NO_ID, ControlKind::Static, d.caption, {500, y, 110, 17}});
+        c.push_back({d.id, ControlKind::Edit, "", {614, y + 2, 36, 12}, Right});
+        c.push_back({NO_ID, ControlKind::Static, d.unit, {653, y + 4, 18, 9}});
+        y += 19;
+    }
+    c.push_back({kAddMode, ControlKind::Check, "Добавление в базу", {494, 230, 172, 10}});
+    c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {494, 246, 172, 16}});
+    c.push_back({kMaterialFiles, ControlKind::List, "", {494, 264, 20, 8}, Sorted | Hidden});
+
+    // Buttons along the bottom.
+    c.push_back({kSave, ControlKind::Button, "Сохранить", {231, 283, 58, 16}});
+    c.push_back({kLoad, ControlKind::Button, "Загрузить", {293, 283, 58, 16}});
+    c.push_back({IDOK, ControlKind::Button, "Рассчитать", {355, 283, 58, 16}, DefaultButton});
+    c.push_back({IDCANCEL, ControlKind::Button, "Выход", {417, 283, 58, 16}});
+    return t;
+}
+
+}  // namespace
+
+const DialogTemplate& mainTemplate() {
+    static const DialogTemplate t = build();
+    return t;
+}
+
+}  // namespace sorbelle
