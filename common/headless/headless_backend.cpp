@@ -151,7 +151,7 @@ bool HeadlessBackend::perform(const ScriptAction& a) {
     int id = 0;
     bool done = true;
     if (a.verb.empty()) {
-        fail(a, "malformed line (an unclosed quote or a bad escape)");
+        fail(a, "malformed line (an unclosed quote, a bad escape or no action)");
         return false;
     }
     if (a.verb == "click") {

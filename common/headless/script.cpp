@@ -48,13 +48,15 @@ ParsedScript parseScript(const std::string& utf8) {
     while (std::getline(in, line)) {
         ++number;
         std::vector<std::string> words;
-        if (!splitWords(line, words)) {
-            // An action without a verb: running it stops the script at this line.
+        const bool split = splitWords(line, words);
+        if (split && words.empty()) continue;
+        if (!split || words.front().empty()) {
+            // An action without a verb (a quote left open, a bad escape, a quoted empty
+            // word first): running it stops the script at this line.
             result.actions.push_back({number, "", {}});
             result.errorLine = number;
             return result;
         }
-        if (words.empty()) continue;
         ScriptAction action{number, words.front(), {words.begin() + 1, words.end()}};
         result.actions.push_back(std::move(action));
     }

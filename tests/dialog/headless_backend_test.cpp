@@ -176,3 +176,17 @@ TEST(DialogLayer, AMessageOfTheShutDownComesInOneLastStateObject) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
     EXPECT_TRUE(ended.backend.allMessages().empty());
 }
+
+TEST(ScriptReader, ALineWithoutAnActionStopsTheScriptThere) {
+    for (const char* script : {"click 31\n\"\" 21\nclick 31\n", "click 31\ntype 21 \"open\nclick 31\n",
+                               "click 31\ntype 21 \"a\\x\"\nclick 31\n"}) {
+        const ParsedScript parsed = parseScript(script);
+        EXPECT_EQ(parsed.errorLine, 2) << script;
+        ASSERT_EQ(parsed.actions.size(), 2u) << script;
+        EXPECT_EQ(parsed.actions.back().verb, "") << script;
+        ScriptRun run(script);
+        EXPECT_EQ(run.backend.scriptError(), 65) << script;
+        EXPECT_EQ(run.backend.errorText(), "line 2: malformed line (an unclosed quote, a bad escape or no action)");
+        EXPECT_EQ(run.backend.allMessages().size(), 1u) << script;  // the third line never ran
+    }
+}
