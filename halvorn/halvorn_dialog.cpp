@@ -19,27 +19,16 @@ suite::ProgramTraits halvornTraits() {
     return t;
 }
 
-suite::PowderCoreControls coreControls() {
-    suite::PowderCoreControls c;
-    c.core = kCore;
-    c.addMode = kAddMode;
-    c.addCore = kAddCore;
-    c.outerDiameter = kOuterDiameter;
-    c.innerDiameter = kInnerDiameter;
-    c.height = kHeight;
-    c.ae = kAe;
-    c.le = kLe;
-    c.an = kAn;
-    c.ve = kVe;
-    return c;
-}
+constexpr suite::PowderCoreControls kCoreGroup{
+    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
+    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 // The core of a first start, and of a file whose core the catalogue does not hold.
 const char* const kDefaultCore = "D 26.9/14.7/11.2";
 }  // namespace
 
 CHalvornDlg::CHalvornDlg()
-    : PowderRingDialog(mainTemplate(), "CHalvornDlg", halvornTraits(), coreControls(), {kDefaultCore}) {
+    : PowderRingDialog(mainTemplate(), "CHalvornDlg", halvornTraits(), kCoreGroup, {kDefaultCore}) {
     coreName_ = kDefaultCore;
     currentCore_ = kDefaultCore;
     materialName_ = "125u Kool Mu Magnetics";

@@ -26,20 +26,9 @@ suite::ProgramTraits ulmatraTraits() {
     return t;
 }
 
-suite::PowderCoreControls coreControls() {
-    suite::PowderCoreControls c;
-    c.core = kCore;
-    c.addMode = kAddMode;
-    c.addCore = kAddCore;
-    c.outerDiameter = kOuterDiameter;
-    c.innerDiameter = kInnerDiameter;
-    c.height = kHeight;
-    c.ae = kAe;
-    c.le = kLe;
-    c.an = kAn;
-    c.ve = kVe;
-    return c;
-}
+constexpr suite::PowderCoreControls kCoreGroup{
+    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
+    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 // The core of a first start, and of a file whose core the catalogue does not hold: the
 // list's seventh entry.
@@ -48,7 +37,7 @@ constexpr int kDefaultCoreEntry = 6;
 }  // namespace
 
 CUlmatraDlg::CUlmatraDlg()
-    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), coreControls(), {"", kDefaultCoreEntry}) {
+    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, {"", kDefaultCoreEntry}) {
     coreName_ = "T106";
     currentCore_ = coreName_;
     materialName_ = "-26 MicroMetals Yellow-White";

@@ -7,7 +7,7 @@
 namespace suite {
 
 PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                                   PowderCoreControls controls, DefaultPowderCore defaultCore)
+                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore)
     : ProgramDialog(tmpl, std::move(className), std::move(traits)),
       controls_(controls),
       defaultCore_(std::move(defaultCore)) {}

@@ -36,7 +36,7 @@ public:
 
 protected:
     PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                     PowderCoreControls controls, DefaultPowderCore defaultCore);
+                     const PowderCoreControls& controls, DefaultPowderCore defaultCore);
 
     // Binds the core group's fields and handlers. The program says where the Ae, An and Ve
     // texts live, since its calculation may show the stack's values in them.

@@ -34,19 +34,21 @@ struct AddCoreControls {
     int addMode, core, od, id, height, ae, le, addCore;
 };
 
-std::string addScript(const AddCoreControls& c, const std::string& name) {
+// Starts a program in a fresh suite folder of its fixture, adds a ring named `coreName`
+// through its add-core controls and keeps what the run left behind.
+template <class Suite, class Run>
+Addition addRing(Run (*run)(const Suite&, const std::string&), const AddCoreControls& c, const std::string& coreName) {
+    const Suite folder;
     const auto type = [](int id, const std::string& text) {
         return "type " + std::to_string(id) + " \"" + text + "\"\n";
     };
-    return "click " + std::to_string(c.addMode) + "\n" + type(c.core, name) + type(c.od, "20") + type(c.id, "10") +
-           type(c.height, "8") + type(c.ae, "38") + type(c.le, "45") + "click " + std::to_string(c.addCore) + "\nend\n";
-}
-
-template <class Run>
-Addition addition(const Run& run, const TempFolder& root) {
+    const std::string script = "click " + std::to_string(c.addMode) + "\n" + type(c.core, coreName) + type(c.od, "20") +
+                               type(c.id, "10") + type(c.height, "8") + type(c.ae, "38") + type(c.le, "45") + "click " +
+                               std::to_string(c.addCore) + "\nend\n";
+    const auto done = run(folder, script);
     Addition a;
-    for (const auto& m : run.messages) a.messages.push_back(m.text);
-    a.userFile = suite::utf16leToUtf8(root.readBytes(kUserFile));
+    for (const auto& m : done.messages) a.messages.push_back(m.text);
+    a.userFile = suite::utf16leToUtf8(folder.root.readBytes(kUserFile));
     return a;
 }
 
@@ -56,29 +58,17 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"Halvorn",
-     [](const std::string& coreName) {
+    {"Halvorn", [](const std::string& name) {
          using namespace halvorn;
-         HalvornSuite suite;
-         const auto run = runHalvorn(
-             suite, addScript({kAddMode, kCore, kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAddCore}, coreName));
-         return addition(run, suite.root);
+         return addRing(runHalvorn, {kAddMode, kCore, kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAddCore}, name);
      }},
-    {"Dervola",
-     [](const std::string& coreName) {
+    {"Dervola", [](const std::string& name) {
          using namespace dervola;
-         DervolaSuite suite;
-         const auto run = runDervola(
-             suite, addScript({kAddMode, kCore, kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAddCore}, coreName));
-         return addition(run, suite.root);
+         return addRing(runDervola, {kAddMode, kCore, kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAddCore}, name);
      }},
-    {"Ulmatra",
-     [](const std::string& coreName) {
+    {"Ulmatra", [](const std::string& name) {
          using namespace ulmatra;
-         UlmatraSuite suite;
-         const auto run = runUlmatra(
-             suite, addScript({kAddMode, kCore, kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAddCore}, coreName));
-         return addition(run, suite.root);
+         return addRing(runUlmatra, {kAddMode, kCore, kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAddCore}, name);
      }},
 };
 
