@@ -24,9 +24,6 @@ suite::ProgramTraits dervolaTraits() {
     return t;
 }
 
-constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
-    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 // The core of a first start, and of a file whose core the catalogue does not hold: the
 // list's seventh entry.

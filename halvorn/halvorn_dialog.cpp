@@ -19,9 +19,6 @@ suite::ProgramTraits halvornTraits() {
     return t;
 }
 
-constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
-    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 // The core of a first start, and of a file whose core the catalogue does not hold.
 const char* const kDefaultCore = "D 26.9/14.7/11.2";

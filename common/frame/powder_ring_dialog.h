@@ -4,23 +4,12 @@
 
 #include <string>
 
+#include "frame/powder_core_controls.h"
 #include "frame/program_dialog.h"
 #include "magnetics/core_catalogue.h"
 #include "magnetics/powder_ring.h"
 
 namespace suite {
-
-// The control numbers of a program's core group.
-struct PowderCoreControls {
-    int core = dlg::NO_ID;     // the editable combo box of cores
-    int addMode = dlg::NO_ID;  // the check box of the add mode
-    int addCore = dlg::NO_ID;  // the button that adds the typed ring
-    // Typed while a ring is being added, shown from the catalogue otherwise.
-    int outerDiameter = dlg::NO_ID, innerDiameter = dlg::NO_ID, height = dlg::NO_ID, ae = dlg::NO_ID,
-        le = dlg::NO_ID;
-    // Only shown: the calculation fills them.
-    int an = dlg::NO_ID, ve = dlg::NO_ID;
-};
 
 // The core shown when the remembered one is not in the list: a core named by the program,
 // or the list's entry at a fixed place (-1 for none); else the first entry.
