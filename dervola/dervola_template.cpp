@@ -112,30 +112,12 @@ DialogTemplate build() {
     for (const auto& r : rows) y = resultRow(c, y, r.label, r.id, NO_ID, r.unit, r.twoLines);
 
     // Core.
-    suite::PowderCoreGroupLayout core;
-    core.ids = kCoreGroup;
-    core.material = kMaterial;
-    core.ringCount = kRingCount;
-    core.materialFiles = kMaterialFiles;
-    core.groupX = 528;
-    core.groupWidth = 146;
-    core.groupHeight = 286;
-    core.left = 534;
-    core.width = 134;
-    core.coreListY = 16;
-    core.top = 34;
-    core.ringCountCaptionWidth = 90;
-    core.ringCountEdit = {632, 0, 28, 12};
-    core.captionX = 538;
-    core.sizeCaptionWidth = 90;
-    core.sizeEditX = 632;
-    core.sizeEditWidth = 28;
-    core.dataCaptionWidth = 84;
-    core.dataEditX = 624;
-    core.dataEditWidth = 28;
-    core.unitX = 654;
-    core.innerDiameterCaption = "Внутрнний диамтр, мм";
-    suite::addPowderCoreGroup(c, core);
+    suite::addPowderCoreGroup(
+        c, {.ids = kCoreGroup, .material = kMaterial, .ringCount = kRingCount, .materialFiles = kMaterialFiles,
+            .groupX = 528, .groupWidth = 146, .groupHeight = 286, .left = 534, .width = 134, .coreListY = 16, .top = 34,
+            .ringCountCaptionWidth = 90, .ringCountEdit = {632, 0, 28, 12}, .captionX = 538, .sizeCaptionWidth = 90,
+            .sizeEditX = 632, .sizeEditWidth = 28, .dataCaptionWidth = 84, .dataEditX = 624, .dataEditWidth = 28, .unitX = 654,
+            .innerDiameterCaption = "Внутрнний диамтр, мм"});
 
     // Buttons.
     c.push_back({IDOK, ControlKind::Button, "Рассчитать", {12, 272, 52, 16}, DefaultButton});

@@ -88,29 +88,11 @@ DialogTemplate build() {
     }
 
     // Core.
-    suite::PowderCoreGroupLayout core;
-    core.ids = kCoreGroup;
-    core.material = kMaterial;
-    core.ringCount = kRingCount;
-    core.materialFiles = kMaterialFiles;
-    core.groupX = 496;
-    core.groupWidth = 178;
-    core.groupHeight = 286;
-    core.left = 504;
-    core.width = 162;
-    core.coreListY = 16;
-    core.top = 34;
-    core.ringCountCaptionWidth = 110;
-    core.ringCountEdit = {630, 0, 36, 12};
-    core.captionX = 510;
-    core.sizeCaptionWidth = 104;
-    core.sizeEditX = 616;
-    core.sizeEditWidth = 36;
-    core.dataCaptionWidth = 104;
-    core.dataEditX = 616;
-    core.dataEditWidth = 36;
-    core.unitX = 655;
-    suite::addPowderCoreGroup(c, core);
+    suite::addPowderCoreGroup(
+        c, {.ids = kCoreGroup, .material = kMaterial, .ringCount = kRingCount, .materialFiles = kMaterialFiles,
+            .groupX = 496, .groupWidth = 178, .groupHeight = 286, .left = 504, .width = 162, .coreListY = 16, .top = 34,
+            .ringCountCaptionWidth = 110, .ringCountEdit = {630, 0, 36, 12}, .captionX = 510, .sizeCaptionWidth = 104,
+            .sizeEditX = 616, .sizeEditWidth = 36, .dataCaptionWidth = 104, .dataEditX = 616, .dataEditWidth = 36, .unitX = 655});
 
     // Buttons.
     c.push_back({IDOK, ControlKind::Button, "Рассчитать", {12, 272, 52, 16}, DefaultButton});

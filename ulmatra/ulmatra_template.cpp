@@ -140,29 +140,11 @@ DialogTemplate build() {
     resultRow(c, y, "Действующий ток в выходном конденсаторе", kCapacitorRms, NO_ID, "А");
 
     // Core.
-    suite::PowderCoreGroupLayout core;
-    core.ids = kCoreGroup;
-    core.material = kMaterial;
-    core.ringCount = kRingCount;
-    core.materialFiles = kMaterialFiles;
-    core.groupX = 514;
-    core.groupWidth = 160;
-    core.groupHeight = 314;
-    core.left = 520;
-    core.width = 148;
-    core.coreListY = 15;
-    core.top = 32;
-    core.ringCountCaptionWidth = 104;
-    core.ringCountEdit = {630, 0, 38, 12};
-    core.captionX = 526;
-    core.sizeCaptionWidth = 98;
-    core.sizeEditX = 630;
-    core.sizeEditWidth = 38;
-    core.dataCaptionWidth = 92;
-    core.dataEditX = 618;
-    core.dataEditWidth = 36;
-    core.unitX = 656;
-    suite::addPowderCoreGroup(c, core);
+    suite::addPowderCoreGroup(
+        c, {.ids = kCoreGroup, .material = kMaterial, .ringCount = kRingCount, .materialFiles = kMaterialFiles,
+            .groupX = 514, .groupWidth = 160, .groupHeight = 314, .left = 520, .width = 148, .coreListY = 15, .top = 32,
+            .ringCountCaptionWidth = 104, .ringCountEdit = {630, 0, 38, 12}, .captionX = 526, .sizeCaptionWidth = 98,
+            .sizeEditX = 630, .sizeEditWidth = 38, .dataCaptionWidth = 92, .dataEditX = 618, .dataEditWidth = 36, .unitX = 656});
 
     // Buttons.
     c.push_back({IDOK, ControlKind::Button, "Рассчитать", {8, 298, 52, 16}, DefaultButton});
