@@ -39,6 +39,21 @@ void PowderRingDialog::setCoreGroupHints() {
     for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le}) setHint(id, "Взять из документации производителя.");
 }
 
+void PowderRingDialog::setDesignHints(int currentDensity, int useDiameter, int load, int save) {
+    setHint(currentDensity,
+            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
+            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
+            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
+            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
+    setHint(useDiameter,
+            "Для использования желаемого диаметра провода поставьте здесь галочку.\n"
+            "Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально "
+            "задать диаметры.");
+    setHint(load, "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
+    setHint(save, "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
+}
+
 void PowderRingDialog::disableCoreFields() {
     const PowderCoreControls& c = controls_;
     for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le, c.an, c.ve}) enable(id, false);

@@ -33,6 +33,9 @@ protected:
 
     // The hints of the core group, the same in every program.
     void setCoreGroupHints();
+    // The hints of the current density, the desired wire diameter and the save and load
+    // buttons, worded alike in every powder program.
+    void setDesignHints(int currentDensity, int useDiameter, int load, int save);
 
     void loadCoresAndSelect() override;
     void disableCoreFields() override;
