@@ -1,8 +1,6 @@
 #include "dervola_dialog.h"
 
 #include "core/numbers.h"
-#include "core/text_file.h"
-#include "frame/session.h"
 #include "dervola_template.h"
 
 using namespace dervola;
@@ -23,7 +21,6 @@ suite::ProgramTraits dervolaTraits() {
     t.chooser.saveClassName = "CSaveFile";
     return t;
 }
-
 
 // The core of a first start, and of a file whose core the catalogue does not hold: the
 // list's seventh entry.
@@ -74,7 +71,7 @@ CDervolaDlg::CDervolaDlg()
     };
     for (const auto& [id, member] : results) bindText(id, fields_.*member);
 
-    onClick(kSave, [this] { save(); });
+    onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kUseDiameters, [this] { Calculate(); });
     for (int id : kBipolars) onClick(id, [this] { Calculate(); });
@@ -172,12 +169,6 @@ std::string CDervolaDlg::proposedSaveName() const {
     for (int k = 1; k < kOutputs; ++k)
         if (!fields_.out[k].U.empty()) name += ", " + fields_.out[k].U + "Вх" + fields_.out[k].I + "А";
     return name + ".sav";
-}
-
-void CDervolaDlg::save() {
-    Calculate();
-    UpdateData(true);
-    saveInputs(proposedSaveName());
 }
 
 void CDervolaDlg::refreshAfterLoad() {

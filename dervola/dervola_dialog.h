@@ -22,13 +22,12 @@ protected:
     bool loadMaterial() override;
     void refreshAfterLoad() override;
     void OnOK() override { Calculate(); }
+    std::string proposedSaveName() const override;
 
 private:
     void materialSelected();
     void ringCountTyped();
     void limitRingCount();
-    void save();
-    std::string proposedSaveName() const;
 
     dervola::GroupChokeFields fields_;
     // The Ae, An and Ve fields' texts: the Ae field shows the stack's cross-section after a

@@ -1,8 +1,6 @@
 #include "halvorn_dialog.h"
 
 #include "core/numbers.h"
-#include "core/text_file.h"
-#include "frame/session.h"
 #include "halvorn_template.h"
 
 using namespace halvorn;
@@ -18,7 +16,6 @@ suite::ProgramTraits halvornTraits() {
     t.materialList = kMaterialFiles;
     return t;
 }
-
 
 // The core of a first start, and of a file whose core the catalogue does not hold.
 const char* const kDefaultCore = "D 26.9/14.7/11.2";
@@ -74,7 +71,7 @@ CHalvornDlg::CHalvornDlg()
     };
     for (const auto& [id, member] : results) bindText(id, fields_.*member);
 
-    onClick(kSave, [this] { save(); });
+    onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kUseDiameter, [this] { Calculate(); });
     onClick(kUseMinCurrent, [this] {
@@ -164,12 +161,6 @@ std::string CHalvornDlg::proposedSaveName() const {
     return name + ".sav";
 }
 
-void CHalvornDlg::save() {
-    Calculate();
-    UpdateData(true);
-    saveInputs(proposedSaveName());
-}
-
 void CHalvornDlg::refreshAfterLoad() {
     UpdateData(false);
     // The name becomes its list entry's whole text before the file is loaded.
@@ -184,5 +175,4 @@ void CHalvornDlg::refreshAfterLoad() {
     Calculate();
     setFocus(dlg::IDOK);
 }
-
 

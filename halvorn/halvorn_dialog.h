@@ -21,14 +21,13 @@ protected:
     bool loadMaterial() override;
     void refreshAfterLoad() override;
     void OnOK() override { Calculate(); }
+    std::string proposedSaveName() const override;
 
 private:
     void showUseLabels();
     void showCurrentMode();
     void materialSelected();
     void ringCountTyped();
-    void save();
-    std::string proposedSaveName() const;
 
     halvorn::ChokeFields fields_;
     suite::PowderMaterial material_;

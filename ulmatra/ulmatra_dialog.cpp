@@ -1,8 +1,6 @@
 #include "ulmatra_dialog.h"
 
 #include "core/numbers.h"
-#include "core/text_file.h"
-#include "frame/session.h"
 #include "ulmatra_template.h"
 
 using namespace ulmatra;
@@ -25,7 +23,6 @@ suite::ProgramTraits ulmatraTraits() {
     t.help.textWidth = 376;
     return t;
 }
-
 
 // The core of a first start, and of a file whose core the catalogue does not hold: the
 // list's seventh entry.
@@ -92,7 +89,7 @@ CUlmatraDlg::CUlmatraDlg()
         bindText(p.atMax, (fields_.*p.member)[kAtUmax]);
     }
 
-    onClick(kSave, [this] { save(); });
+    onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] {
         // The largest duty cycle has no key: the file leaves it as the field shows it, typed or not.
         UpdateData(true);
@@ -208,12 +205,6 @@ std::string CUlmatraDlg::proposedSaveName() const {
     // "V" is Latin, the "х" between voltage and current Cyrillic.
     return coreAndMaterialForFileName() + " " + fields_.F + "kHz, " + fields_.Umin + "-" + fields_.Umax + "V, " +
            fields_.Uout + "Vх" + fields_.Iout + "A.sav";
-}
-
-void CUlmatraDlg::save() {
-    Calculate();
-    UpdateData(true);
-    saveInputs(proposedSaveName());
 }
 
 void CUlmatraDlg::refreshAfterLoad() {

@@ -22,14 +22,13 @@ protected:
     bool loadMaterial() override;
     void refreshAfterLoad() override;
     void OnOK() override { Calculate(); }
+    std::string proposedSaveName() const override;
 
 private:
     void showTransistorFields(bool fieldEffect);
     void materialSelected();
     void selectLoadedMaterial();
     void ringCountTyped();
-    void save();
-    std::string proposedSaveName() const;
 
     ulmatra::ConverterFields fields_;
     std::string ae_;  // the Ae field's text: the ring's own cross-section

@@ -54,6 +54,12 @@ void PowderRingDialog::setDesignHints(int currentDensity, int useDiameter, int l
     setHint(save, "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
 }
 
+void PowderRingDialog::saveDesign() {
+    Calculate();
+    UpdateData(true);
+    saveInputs(proposedSaveName());
+}
+
 void PowderRingDialog::disableCoreFields() {
     const PowderCoreControls& c = controls_;
     for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le, c.an, c.ve}) enable(id, false);

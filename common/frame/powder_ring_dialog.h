@@ -37,6 +37,10 @@ protected:
     // buttons, worded alike in every powder program.
     void setDesignHints(int currentDensity, int useDiameter, int load, int save);
 
+    // The save button: calculates, then offers the program's proposed name.
+    void saveDesign();
+    virtual std::string proposedSaveName() const = 0;
+
     void loadCoresAndSelect() override;
     void disableCoreFields() override;
 
