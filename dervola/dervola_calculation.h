@@ -10,6 +10,7 @@
 
 #include "core/wire_table.h"
 #include "magnetics/powder_material.h"
+#include "magnetics/powder_ring.h"
 
 namespace dervola {
 
@@ -46,10 +47,7 @@ struct GroupChokeFields {
     std::string fill, Bpk, Ipk, ripple, coreLoss, copperLoss, totalLoss, rise;
 };
 
-// One ring of the stack, from the catalogue (mm, mm²).
-struct RingCore {
-    double OD = 0, ID = 0, H = 0, Ae = 0, le = 0;
-};
+using RingCore = suite::PowderRing;
 
 // Runs the calculation; returns the messages to show, in order. The texts are changed in
 // place: every parsed field shows points for commas, a ring count of 0 becomes 1 and a

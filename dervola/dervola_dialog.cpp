@@ -1,8 +1,6 @@
 #include "dervola_dialog.h"
 
 #include "core/numbers.h"
-#include "core/text_file.h"
-#include "frame/session.h"
 #include "dervola_template.h"
 
 using namespace dervola;
@@ -24,13 +22,15 @@ suite::ProgramTraits dervolaTraits() {
     return t;
 }
 
-constexpr int kFallbackCoreIndex = 6;
-constexpr int kCoreFields[] = {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe, kAn, kVe};
-constexpr int kEditableCoreFields[] = {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe};
+// The core of a first start, and of a file whose core the catalogue does not hold: the
+// list's seventh entry.
+constexpr int kDefaultCoreEntry = 6;
 }  // namespace
 
-CDervolaDlg::CDervolaDlg() : ProgramDialog(mainTemplate(), "CDervolaDlg", dervolaTraits()) {
+CDervolaDlg::CDervolaDlg()
+    : PowderRingDialog(mainTemplate(), "CDervolaDlg", dervolaTraits(), kCoreGroup, {"", kDefaultCoreEntry}) {
     coreName_ = "T106";
+    currentCore_ = coreName_;
     materialName_ = kFallbackMaterial;
 
     for (int k = 0; k < kOutputs; ++k) {
@@ -50,17 +50,9 @@ CDervolaDlg::CDervolaDlg() : ProgramDialog(mainTemplate(), "CDervolaDlg", dervol
     bindText(kFrequency, fields_.F);
     bindText(kCurrentDensity, fields_.J);
     bindCheck(kUseDiameters, fields_.useDiameters);
-    bindText(kCore, coreName_);
     bindText(kMaterial, materialName_);
     bindText(kRingCount, fields_.ringCount);
-    bindText(kOuterDiameter, od_);
-    bindText(kInnerDiameter, id_);
-    bindText(kHeight, height_);
-    bindText(kLe, le_);
-    bindText(kAe, ae_);
-    bindText(kAn, an_);
-    bindText(kVe, ve_);
-    bindCheck(kAddMode, addMode_);
+    bindCoreGroup(ae_, an_, ve_);
     const std::pair<int, std::string GroupChokeFields::*> results[] = {
         {kInductanceRated, &GroupChokeFields::Lr},
         {kInductanceRatedUnit, &GroupChokeFields::LrUnit},
@@ -79,14 +71,10 @@ CDervolaDlg::CDervolaDlg() : ProgramDialog(mainTemplate(), "CDervolaDlg", dervol
     };
     for (const auto& [id, member] : results) bindText(id, fields_.*member);
 
-    onClick(kSave, [this] { save(); });
+    onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });
-    onClick(kAddMode, [this] { addModeChanged(); });
-    onClick(kAddCore, [this] { addCore(); });
     onClick(kUseDiameters, [this] { Calculate(); });
     for (int id : kBipolars) onClick(id, [this] { Calculate(); });
-    onSelChange(kCore, [this] { coreSelected(); });
-    onEditChange(kCore, [this] { coreTyped(); });
     onSelChange(kMaterial, [this] { materialSelected(); });
     onEditChange(kRingCount, [this] { ringCountTyped(); });
 }
@@ -95,7 +83,7 @@ suite::KeyTable CDervolaDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
     suite::KeyTable keys = {
-        textKey("core", coreName_),
+        textKey("core", currentCore_),
         textKey("mater", materialName_),
         textKey("stek", fields_.ringCount),
         textKey("F", fields_.F),
@@ -117,36 +105,19 @@ suite::KeyTable CDervolaDlg::keyTable() {
 }
 
 void CDervolaDlg::setUpHints() {
-    setHint(kCore, "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.");
-    setHint(kAddMode, "Ввод размеров и данных производится из документации производителя.");
-    for (int id : kEditableCoreFields) setHint(id, "Взять из документации производителя.");
-    setHint(kCurrentDensity,
-            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
-            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
-    setHint(kUseDiameters,
-            "Для использования желаемого диаметра провода поставьте здесь галочку.\n"
-            "Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально "
-            "задать диаметры.");
-    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
-    setHint(kSave, "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
+    setCoreGroupHints();
+    setDesignHints(kCurrentDensity, kUseDiameters, kLoad, kSave);
 }
 
 // No label or enabled state follows the restored check boxes; the ring count read from the
 // settings obeys the same limit as a typed one.
 void CDervolaDlg::showRestoredStates() { limitRingCount(); }
 
-void CDervolaDlg::disableCoreFields() {
-    for (int id : kCoreFields) enable(id, false);
-}
-
 void CDervolaDlg::Calculate() {
     UpdateData(true);
-    const std::vector<std::string> messages = calculateGroupChoke(fields_, ring_, material_, wires());
+    const std::vector<std::string> messages = calculateGroupChoke(fields_, ring(), material_, wires());
     // While a core is being added its fields hold what the user types.
-    if (!addMode_) {
+    if (!addingCore()) {
         ae_ = fields_.Ae;
         an_ = fields_.An;
         ve_ = fields_.Ve;
@@ -162,101 +133,6 @@ bool CDervolaDlg::loadMaterial() {
     if (!loaded.load(dataFolder() + "Powder_Materials/", materialName_)) return false;
     material_ = std::move(loaded);
     return true;
-}
-
-void CDervolaDlg::fillCoreList() {
-    clearItems(kCore);
-    for (const std::string& name : catalogue_.names()) addItem(kCore, name);
-}
-
-int CDervolaDlg::fallbackCore() const {
-    if (itemCount(kCore) > kFallbackCoreIndex) return kFallbackCoreIndex;
-    return itemCount(kCore) > 0 ? 0 : -1;
-}
-
-void CDervolaDlg::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder, suite::session().writeFiles);
-    if (!message.empty()) showMessage(message);
-    fillCoreList();
-    int core = findItemPrefix(kCore, coreName_);
-    if (core < 0) core = fallbackCore();
-    setSelection(kCore, core);
-    coreSelected();
-}
-
-void CDervolaDlg::coreSelected() {
-    if (addMode_) return;
-    UpdateData(true);
-    rememberedCore_ = selection(kCore);
-    if (rememberedCore_ < 0) return;
-    coreName_ = itemText(kCore, rememberedCore_);
-    od_ = catalogue_.value(coreName_, "OD");
-    id_ = catalogue_.value(coreName_, "ID");
-    height_ = catalogue_.value(coreName_, "H");
-    ae_ = catalogue_.value(coreName_, "Ae");
-    le_ = catalogue_.value(coreName_, "le");
-    ring_ = {suite::parseNumber(od_), suite::parseNumber(id_), suite::parseNumber(height_), suite::parseNumber(ae_),
-             suite::parseNumber(le_)};
-    UpdateData(false);
-    Calculate();
-}
-
-void CDervolaDlg::coreTyped() {
-    if (addMode_) return;
-    // Outside the add mode the core is chosen from the list only: typing is undone.
-    setSelection(kCore, rememberedCore_);
-    UpdateData(true);
-    UpdateData(false);
-}
-
-void CDervolaDlg::addModeChanged() {
-    UpdateData(true);
-    if (addMode_) {
-        for (int id : kEditableCoreFields) enable(id, true);
-        for (std::string* field : {&od_, &id_, &height_, &le_, &ae_, &an_, &ve_}) field->clear();
-        setSelection(kCore, -1);
-        coreName_.clear();
-    } else {
-        disableCoreFields();
-        setSelection(kCore, rememberedCore_);
-        coreSelected();
-    }
-    UpdateData(false);
-    invalidate();
-}
-
-void CDervolaDlg::leaveAddMode() {
-    if (!addMode_) return;
-    addMode_ = 0;
-    setChecked(kAddMode, 0);
-    disableCoreFields();
-}
-
-void CDervolaDlg::addCore() {
-    if (!addMode_) return;
-    UpdateData(true);
-    if (coreName_.empty()) {
-        showMessage("Вы забыли перед добавлением ввести название сердечника.");
-        return;
-    }
-    for (const std::string* field : {&od_, &id_, &height_, &ae_, &le_}) {
-        if (field->empty()) {
-            showMessage("Вы забыли перед добавлением ввести все размеры и данные");
-            return;
-        }
-    }
-    const std::string name = coreName_;
-    if (!catalogue_.append(suite::powderRecord(name, od_, id_, height_, ae_, le_))) {
-        showMessage(suite::cannotWriteMessage(dataFolder() + "Bases_Cores/" +
-                                              suite::CoreCatalogue::userFile(suite::CatalogueFamily::Powder)));
-        return;
-    }
-    leaveAddMode();
-    fillCoreList();
-    int index = findItemExact(kCore, name);
-    if (index < 0) index = findItemPrefix(kCore, name);
-    setSelection(kCore, index);
-    coreSelected();
 }
 
 void CDervolaDlg::materialSelected() {
@@ -295,12 +171,6 @@ std::string CDervolaDlg::proposedSaveName() const {
     return name + ".sav";
 }
 
-void CDervolaDlg::save() {
-    Calculate();
-    UpdateData(true);
-    saveInputs(proposedSaveName());
-}
-
 void CDervolaDlg::refreshAfterLoad() {
     // The file names a core of the list: a core being added is given up.
     leaveAddMode();
@@ -316,10 +186,7 @@ void CDervolaDlg::refreshAfterLoad() {
             selectMaterialEntry();
         }
     }
-    int core = findItemPrefix(kCore, coreName_);
-    if (core < 0) core = fallbackCore();
-    setSelection(kCore, core);
-    coreSelected();
+    selectCurrentCore();
     UpdateData(false);
     setFocus(dlg::IDOK);
 }

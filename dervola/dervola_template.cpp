@@ -1,5 +1,7 @@
 #include "dervola_template.h"
 
+#include "frame/powder_core_group_template.h"
+
 #include <vector>
 
 namespace dervola {
@@ -110,44 +112,12 @@ DialogTemplate build() {
     for (const auto& r : rows) y = resultRow(c, y, r.label, r.id, NO_ID, r.unit, r.twoLines);
 
     // Core.
-    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {528, 4, 146, 286}});
-    c.push_back({kCore, ControlKind::Combo, "", {534, 16, 134, 120}, Sorted});
-    c.push_back({NO_ID, ControlKind::Static, "Материал кольца", {534, 34, 134, 9}});
-    c.push_back({kMaterial, ControlKind::Combo, "", {534, 44, 134, 120}});
-    c.push_back({NO_ID, ControlKind::Static, "Число колец в пакете", {534, 64, 90, 9}});
-    c.push_back({kRingCount, ControlKind::Edit, "", {632, 62, 28, 12}, Digits | Center});
-    c.push_back({NO_ID, ControlKind::Static, "Внешние размеры кольца:", {534, 80, 134, 9}});
-    const struct {
-        int id;
-        const char* caption;
-    } sizes[] = {{kOuterDiameter, "Наружный диаметр, мм"},
-                 {kInnerDiameter, "Внутрнний диамтр, мм"},
-                 {kHeight, "Высота кольца, мм"}};
-    y = 92;
-    for (const auto& s : sizes) {
-        c.push_back({NO_ID, ControlKind::Static, s.caption, {538, y + 2, 90, 9}});
-        c.push_back({s.id, ControlKind::Edit, "", {632, y, 28, 12}, Right});
-        y += 15;
-    }
-    c.push_back({NO_ID, ControlKind::Static, "Данные сердечника:", {534, 140, 134, 9}});
-    const struct {
-        int id;
-        const char* caption;
-        const char* unit;
-    } data[] = {{kLe, "Длина средней линии сердечника, le", "мм"},
-                {kAe, "Площадь сечения сердечника, Ae", "мм2"},
-                {kAn, "Площадь окна сердечника, An", "мм2"},
-                {kVe, "Объем сердечника, Ve", "см3"}};
-    y = 152;
-    for (const auto& d : data) {
-        c.push_back({NO_ID, ControlKind::Static, d.caption, {538, y, 84, 17}});
-        c.push_back({d.id, ControlKind::Edit, "", {624, y + 2, 28, 12}, Right});
-        c.push_back({NO_ID, ControlKind::Static, d.unit, {654, y + 4, 16, 9}});
-        y += 19;
-    }
-    c.push_back({kAddMode, ControlKind::Check, "Добавление в базу", {534, 232, 134, 10}});
-    c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {534, 246, 134, 16}});
-    c.push_back({kMaterialFiles, ControlKind::List, "", {534, 270, 20, 10}, Sorted | Hidden});
+    suite::addPowderCoreGroup(
+        c, {.ids = kCoreGroup, .material = kMaterial, .ringCount = kRingCount, .materialFiles = kMaterialFiles,
+            .groupX = 528, .groupWidth = 146, .groupHeight = 286, .left = 534, .width = 134, .coreListY = 16, .top = 34,
+            .ringCountCaptionWidth = 90, .ringCountEdit = {632, 0, 28, 12}, .captionX = 538, .sizeCaptionWidth = 90,
+            .sizeEditX = 632, .sizeEditWidth = 28, .dataCaptionWidth = 84, .dataEditX = 624, .dataEditWidth = 28, .unitX = 654,
+            .innerDiameterCaption = "Внутрнний диамтр, мм"});
 
     // Buttons.
     c.push_back({IDOK, ControlKind::Button, "Рассчитать", {12, 272, 52, 16}, DefaultButton});

@@ -3,6 +3,7 @@
 
 #include "dialog/dialog_template.h"
 #include "frame/menu_commands.h"
+#include "frame/powder_core_controls.h"
 
 namespace dervola {
 
@@ -93,6 +94,11 @@ constexpr int kStrands[] = {kStrands1, kStrands2, kStrands3, kStrands4};
 // Menu commands.
 using suite::kMenuAbout;
 using suite::kMenuHelp;
+
+// The core group's controls, for the shared group of the template and of the dialog.
+constexpr suite::PowderCoreControls kCoreGroup{
+    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
+    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 const dlg::DialogTemplate& mainTemplate();
 

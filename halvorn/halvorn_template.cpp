@@ -1,5 +1,7 @@
 #include "halvorn_template.h"
 
+#include "frame/powder_core_group_template.h"
+
 namespace halvorn {
 
 using namespace dlg;
@@ -86,44 +88,11 @@ DialogTemplate build() {
     }
 
     // Core.
-    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {496, 4, 178, 286}});
-    c.push_back({kCore, ControlKind::Combo, "", {504, 16, 162, 120}, Sorted});
-    c.push_back({NO_ID, ControlKind::Static, "Материал кольца", {504, 34, 162, 9}});
-    c.push_back({kMaterial, ControlKind::Combo, "", {504, 44, 162, 120}});
-    c.push_back({NO_ID, ControlKind::Static, "Число колец в пакете", {504, 64, 110, 9}});
-    c.push_back({kRingCount, ControlKind::Edit, "", {630, 62, 36, 12}, Digits | Center});
-    c.push_back({NO_ID, ControlKind::Static, "Внешние размеры кольца:", {504, 80, 162, 9}});
-    const struct {
-        int id;
-        const char* caption;
-    } sizes[] = {{kOuterDiameter, "Наружный диаметр, мм"},
-                 {kInnerDiameter, "Внутрнний диаметр, мм"},
-                 {kHeight, "Высота кольца, мм"}};
-    y = 92;
-    for (const auto& s : sizes) {
-        c.push_back({NO_ID, ControlKind::Static, s.caption, {510, y + 2, 104, 9}});
-        c.push_back({s.id, ControlKind::Edit, "", {616, y, 36, 12}, Right});
-        y += 15;
-    }
-    c.push_back({NO_ID, ControlKind::Static, "Данные сердечника:", {504, 140, 162, 9}});
-    const struct {
-        int id;
-        const char* caption;
-        const char* unit;
-    } data[] = {{kLe, "Длина средней линии сердечника, le", "мм"},
-                {kAe, "Площадь сечения сердечника, Ae", "мм2"},
-                {kAn, "Площадь окна сердечника, An", "мм2"},
-                {kVe, "Объем сердечника, Ve", "см3"}};
-    y = 152;
-    for (const auto& d : data) {
-        c.push_back({NO_ID, ControlKind::Static, d.caption, {510, y, 104, 17}});
-        c.push_back({d.id, ControlKind::Edit, "", {616, y + 2, 36, 12}, Right});
-        c.push_back({NO_ID, ControlKind::Static, d.unit, {655, y + 4, 16, 9}});
-        y += 19;
-    }
-    c.push_back({kAddMode, ControlKind::Check, "Добавление в базу", {504, 232, 162, 10}});
-    c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {504, 246, 162, 16}});
-    c.push_back({kMaterialFiles, ControlKind::List, "", {504, 270, 20, 10}, Sorted | Hidden});
+    suite::addPowderCoreGroup(
+        c, {.ids = kCoreGroup, .material = kMaterial, .ringCount = kRingCount, .materialFiles = kMaterialFiles,
+            .groupX = 496, .groupWidth = 178, .groupHeight = 286, .left = 504, .width = 162, .coreListY = 16, .top = 34,
+            .ringCountCaptionWidth = 110, .ringCountEdit = {630, 0, 36, 12}, .captionX = 510, .sizeCaptionWidth = 104,
+            .sizeEditX = 616, .sizeEditWidth = 36, .dataCaptionWidth = 104, .dataEditX = 616, .dataEditWidth = 36, .unitX = 655});
 
     // Buttons.
     c.push_back({IDOK, ControlKind::Button, "Рассчитать", {12, 272, 52, 16}, DefaultButton});

@@ -11,6 +11,7 @@
 
 #include "core/wire_table.h"
 #include "magnetics/powder_material.h"
+#include "magnetics/powder_ring.h"
 
 namespace ulmatra {
 
@@ -44,10 +45,7 @@ struct ConverterFields {
     static constexpr const char* kBacHint = "Амплитуда переменной составляющей индукции";
 };
 
-// One ring of the stack, from the catalogue (mm, mm²).
-struct RingCore {
-    double OD = 0, ID = 0, H = 0, Ae = 0, le = 0;
-};
+using RingCore = suite::PowderRing;
 
 // Runs the calculation; returns the messages to show, in order. The texts are changed in
 // place: every parsed field shows points for commas, a ripple outside 1…200 % is clamped,

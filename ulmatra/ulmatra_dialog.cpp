@@ -1,10 +1,6 @@
 #include "ulmatra_dialog.h"
 
-#include <algorithm>
-
 #include "core/numbers.h"
-#include "core/text_file.h"
-#include "frame/session.h"
 #include "ulmatra_template.h"
 
 using namespace ulmatra;
@@ -28,14 +24,16 @@ suite::ProgramTraits ulmatraTraits() {
     return t;
 }
 
-constexpr int kFallbackCoreIndex = 6;
-constexpr int kCoreFields[] = {kOuterDiameter, kInnerDiameter, kHeight, kAe, kAn, kLe, kVe};
-constexpr int kEditableCoreFields[] = {kOuterDiameter, kInnerDiameter, kHeight, kAe, kLe};
+// The core of a first start, and of a file whose core the catalogue does not hold: the
+// list's seventh entry.
+constexpr int kDefaultCoreEntry = 6;
 
 }  // namespace
 
-CUlmatraDlg::CUlmatraDlg() : ProgramDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits()) {
+CUlmatraDlg::CUlmatraDlg()
+    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, {"", kDefaultCoreEntry}) {
     coreName_ = "T106";
+    currentCore_ = coreName_;
     materialName_ = "-26 MicroMetals Yellow-White";
 
     bindRadio(kTopologyBoost, fields_.topology);
@@ -54,17 +52,9 @@ CUlmatraDlg::CUlmatraDlg() : ProgramDialog(mainTemplate(), "CUlmatraDlg", ulmatr
     bindText(kThreshold, fields_.Uth);
     bindText(kDiameter, fields_.diameter);
     bindCheck(kUseDiameter, fields_.useDiameter);
-    bindText(kCore, coreName_);
     bindText(kMaterial, materialName_);
     bindText(kRingCount, fields_.ringCount);
-    bindText(kOuterDiameter, od_);
-    bindText(kInnerDiameter, id_);
-    bindText(kHeight, height_);
-    bindText(kAe, ae_);
-    bindText(kLe, le_);
-    bindText(kAn, fields_.An);
-    bindText(kVe, fields_.Ve);
-    bindCheck(kAddMode, addMode_);
+    bindCoreGroup(ae_, fields_.An, fields_.Ve);
 
     using F = ConverterFields;
     const std::pair<int, std::string F::*> results[] = {
@@ -99,20 +89,16 @@ CUlmatraDlg::CUlmatraDlg() : ProgramDialog(mainTemplate(), "CUlmatraDlg", ulmatr
         bindText(p.atMax, (fields_.*p.member)[kAtUmax]);
     }
 
-    onClick(kSave, [this] { save(); });
+    onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] {
         // The largest duty cycle has no key: the file leaves it as the field shows it, typed or not.
         UpdateData(true);
         loadInputs();
     });
-    onClick(kAddMode, [this] { addModeChanged(); });
-    onClick(kAddCore, [this] { addCore(); });
     onClick(kUseDiameter, [this] { Calculate(); });
     // The topology buttons only mark the choice: the next calculation takes it.
     onClick(kTransistorBipolar, [this] { showTransistorFields(false); });
     onClick(kTransistorFet, [this] { showTransistorFields(true); });
-    onSelChange(kCore, [this] { coreSelected(); });
-    onEditChange(kCore, [this] { coreTyped(); });
     onSelChange(kMaterial, [this] { materialSelected(); });
     onEditChange(kRingCount, [this] { ringCountTyped(); });
 }
@@ -121,7 +107,7 @@ suite::KeyTable CUlmatraDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
     return {
-        textKey("core", coreName_),
+        textKey("core", currentCore_),
         textKey("mater", materialName_),
         textKey("stek", fields_.ringCount),
         integerKey("circuit", fields_.topology),
@@ -143,27 +129,14 @@ suite::KeyTable CUlmatraDlg::keyTable() {
 }
 
 void CUlmatraDlg::setUpHints() {
-    setHint(kCore, "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.");
-    setHint(kAddMode, "Ввод размеров и данных производится из документации производителя.");
-    for (int id : kEditableCoreFields) setHint(id, "Взять из документации производителя.");
+    setCoreGroupHints();
     setHint(kRds, "В это поле следует ввести сопротивление открытого канала Rds(on).");
     setHint(kTransistorFet, "Этот переключатель используется для полевых транзисторов.");
     setHint(kUsat,
             "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
             "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.");
     setHint(kTransistorBipolar, "Этот переключатель используется для биполярных или IGBT транзисторов.");
-    setHint(kCurrentDensity,
-            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
-            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
-    setHint(kUseDiameter,
-            "Для использования желаемого диаметра провода поставьте здесь галочку.\n"
-            "Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально "
-            "задать диаметры.");
-    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
-    setHint(kSave, "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
+    setDesignHints(kCurrentDensity, kUseDiameter, kLoad, kSave);
     setHint(kTurns, fields_.layersHint);
     setHint(kBpeak, fields_.bacHint);
 }
@@ -176,13 +149,9 @@ void CUlmatraDlg::showTransistorFields(bool fieldEffect) {
 
 void CUlmatraDlg::showRestoredStates() { showTransistorFields(fields_.rds == 1); }
 
-void CUlmatraDlg::disableCoreFields() {
-    for (int id : kCoreFields) enable(id, false);
-}
-
 void CUlmatraDlg::Calculate() {
     UpdateData(true);
-    const std::vector<std::string> messages = calculateConverterChoke(fields_, ring_, material_, wires());
+    const std::vector<std::string> messages = calculateConverterChoke(fields_, ring(), material_, wires());
     UpdateData(false);
     setHint(kTurns, fields_.layersHint);
     setHint(kBpeak, fields_.bacHint);
@@ -201,96 +170,6 @@ bool CUlmatraDlg::loadMaterial() {
     material_ = std::move(loaded);
     materialInForce_ = materialName_;
     return true;
-}
-
-void CUlmatraDlg::fillCoreList() {
-    clearItems(kCore);
-    for (const std::string& name : catalogue_.names()) addItem(kCore, name);
-}
-
-// The remembered core's entry (the first that begins with its name), else the seventh
-// entry, or the last one of a shorter list; then Core selected.
-void CUlmatraDlg::selectCore(int index) {
-    if (index < 0) index = std::min(kFallbackCoreIndex, itemCount(kCore) - 1);
-    setSelection(kCore, index);
-    coreSelected();
-}
-
-void CUlmatraDlg::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Powder, suite::session().writeFiles);
-    if (!message.empty()) showMessage(message);
-    fillCoreList();
-    selectCore(findItemPrefix(kCore, coreName_));
-}
-
-void CUlmatraDlg::coreSelected() {
-    if (addMode_) return;
-    UpdateData(true);
-    rememberedCore_ = selection(kCore);
-    if (rememberedCore_ < 0) return;
-    coreName_ = itemText(kCore, rememberedCore_);
-    od_ = catalogue_.value(coreName_, "OD");
-    id_ = catalogue_.value(coreName_, "ID");
-    height_ = catalogue_.value(coreName_, "H");
-    ae_ = catalogue_.value(coreName_, "Ae");
-    le_ = catalogue_.value(coreName_, "le");
-    ring_ = {suite::parseNumber(od_), suite::parseNumber(id_), suite::parseNumber(height_), suite::parseNumber(ae_),
-             suite::parseNumber(le_)};
-    UpdateData(false);
-    Calculate();
-}
-
-void CUlmatraDlg::coreTyped() {
-    if (addMode_) return;
-    // Outside the add mode the core is chosen from the list only: typing is undone.
-    setSelection(kCore, rememberedCore_);
-    UpdateData(true);
-    UpdateData(false);
-}
-
-void CUlmatraDlg::addModeChanged() {
-    UpdateData(true);
-    if (addMode_) {
-        for (int id : kEditableCoreFields) enable(id, true);
-        for (std::string* field : {&od_, &id_, &height_, &ae_, &le_, &fields_.An, &fields_.Ve}) field->clear();
-        setSelection(kCore, -1);
-        coreName_.clear();
-    } else {
-        disableCoreFields();
-        setSelection(kCore, rememberedCore_);
-        coreSelected();
-    }
-    UpdateData(false);
-    invalidate();
-}
-
-void CUlmatraDlg::addCore() {
-    if (!addMode_) return;
-    UpdateData(true);
-    if (coreName_.empty()) {
-        showMessage("Вы забыли перед добавлением ввести название сердечника.");
-        return;
-    }
-    for (const std::string* field : {&od_, &id_, &height_, &ae_, &le_}) {
-        if (field->empty()) {
-            showMessage("Вы забыли перед добавлением ввести все размеры и данные");
-            return;
-        }
-    }
-    const std::string name = coreName_;
-    if (!catalogue_.append(suite::powderRecord(name, od_, id_, height_, ae_, le_))) {
-        showMessage(suite::cannotWriteMessage(dataFolder() + "Bases_Cores/" +
-                                              suite::CoreCatalogue::userFile(suite::CatalogueFamily::Powder)));
-        return;
-    }
-    disableCoreFields();
-    fillCoreList();
-    int index = findItemExact(kCore, name);
-    if (index < 0) index = findItemPrefix(kCore, name);
-    setSelection(kCore, index);
-    addMode_ = 0;
-    setChecked(kAddMode, 0);
-    coreSelected();
 }
 
 void CUlmatraDlg::materialSelected() {
@@ -328,18 +207,12 @@ std::string CUlmatraDlg::proposedSaveName() const {
            fields_.Uout + "Vх" + fields_.Iout + "A.sav";
 }
 
-void CUlmatraDlg::save() {
-    Calculate();
-    UpdateData(true);
-    saveInputs(proposedSaveName());
-}
-
 void CUlmatraDlg::refreshAfterLoad() {
     UpdateData(false);
     // The names become their list entries' whole texts before a file is read by them.
     selectLoadedMaterial();
     showTransistorFields(fields_.rds == 1);
-    selectCore(findItemPrefix(kCore, coreName_));
+    selectCurrentCore();
     UpdateData(false);
     setFocus(dlg::IDOK);
 }

@@ -4,49 +4,34 @@
 
 #include <string>
 
-#include "frame/program_dialog.h"
-#include "magnetics/core_catalogue.h"
+#include "frame/powder_ring_dialog.h"
 #include "magnetics/powder_material.h"
 #include "ulmatra_calculation.h"
 
-class CUlmatraDlg : public suite::ProgramDialog {
+class CUlmatraDlg : public suite::PowderRingDialog {
 public:
     CUlmatraDlg();
 
     // Runs the converter choke calculation on the fields and shows its results and messages.
-    void Calculate();
+    void Calculate() override;
 
 protected:
     suite::KeyTable keyTable() override;
     void setUpHints() override;
     void showRestoredStates() override;
     bool loadMaterial() override;
-    void loadCoresAndSelect() override;
-    void disableCoreFields() override;
     void refreshAfterLoad() override;
     void OnOK() override { Calculate(); }
+    std::string proposedSaveName() const override;
 
 private:
     void showTransistorFields(bool fieldEffect);
-    void fillCoreList();
-    void selectCore(int index);
-    void coreSelected();
-    void coreTyped();
-    void addModeChanged();
-    void addCore();
     void materialSelected();
     void selectLoadedMaterial();
     void ringCountTyped();
-    void save();
-    std::string proposedSaveName() const;
 
     ulmatra::ConverterFields fields_;
-    // The selected ring's fields as texts, and as numbers for the calculation.
-    std::string od_, id_, height_, ae_, le_;
-    ulmatra::RingCore ring_;
-    int addMode_ = 0;
-    int rememberedCore_ = -1;
+    std::string ae_;  // the Ae field's text: the ring's own cross-section
     suite::PowderMaterial material_;
     std::string materialInForce_;  // the material whose data were loaded last
-    suite::CoreCatalogue catalogue_;
 };

@@ -1,5 +1,7 @@
 #include "ulmatra_template.h"
 
+#include "frame/powder_core_group_template.h"
+
 namespace ulmatra {
 
 using namespace dlg;
@@ -138,44 +140,11 @@ DialogTemplate build() {
     resultRow(c, y, "Действующий ток в выходном конденсаторе", kCapacitorRms, NO_ID, "А");
 
     // Core.
-    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {514, 4, 160, 314}});
-    c.push_back({kCore, ControlKind::Combo, "", {520, 15, 148, 120}, Sorted});
-    label(c, NO_ID, "Материал кольца", {520, 32, 148, 9});
-    c.push_back({kMaterial, ControlKind::Combo, "", {520, 42, 148, 120}});
-    label(c, NO_ID, "Число колец в пакете", {520, 62, 104, 9});
-    c.push_back({kRingCount, ControlKind::Edit, "", {630, 60, 38, 12}, Digits | Center});
-    label(c, NO_ID, "Внешние размеры кольца:", {520, 78, 148, 9});
-    const struct {
-        int id;
-        const char* caption;
-    } sizes[] = {{kOuterDiameter, "Наружный диаметр, мм"},
-                 {kInnerDiameter, "Внутрнний диаметр, мм"},
-                 {kHeight, "Высота кольца, мм"}};
-    y = 90;
-    for (const auto& s : sizes) {
-        label(c, NO_ID, s.caption, {526, y + 2, 98, 9});
-        c.push_back({s.id, ControlKind::Edit, "", {630, y, 38, 12}, Right});
-        y += 15;
-    }
-    label(c, NO_ID, "Данные сердечника:", {520, 138, 148, 9});
-    const struct {
-        int id;
-        const char* caption;
-        const char* unit;
-    } data[] = {{kLe, "Длина средней линии сердечника, le", "мм"},
-                {kAe, "Площадь сечения сердечника, Ae", "мм2"},
-                {kAn, "Площадь окна сердечника, An", "мм2"},
-                {kVe, "Объем сердечника, Ve", "см3"}};
-    y = 150;
-    for (const auto& d : data) {
-        label(c, NO_ID, d.caption, {526, y, 92, 17});
-        c.push_back({d.id, ControlKind::Edit, "", {618, y + 2, 36, 12}, Right});
-        label(c, NO_ID, d.unit, {656, y + 4, 16, 9});
-        y += 19;
-    }
-    c.push_back({kAddMode, ControlKind::Check, "Добавление в базу", {520, 230, 148, 10}});
-    c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {520, 244, 148, 16}});
-    c.push_back({kMaterialFiles, ControlKind::List, "", {520, 268, 20, 10}, Sorted | Hidden});
+    suite::addPowderCoreGroup(
+        c, {.ids = kCoreGroup, .material = kMaterial, .ringCount = kRingCount, .materialFiles = kMaterialFiles,
+            .groupX = 514, .groupWidth = 160, .groupHeight = 314, .left = 520, .width = 148, .coreListY = 15, .top = 32,
+            .ringCountCaptionWidth = 104, .ringCountEdit = {630, 0, 38, 12}, .captionX = 526, .sizeCaptionWidth = 98,
+            .sizeEditX = 630, .sizeEditWidth = 38, .dataCaptionWidth = 92, .dataEditX = 618, .dataEditWidth = 36, .unitX = 656});
 
     // Buttons.
     c.push_back({IDOK, ControlKind::Button, "Рассчитать", {8, 298, 52, 16}, DefaultButton});

@@ -510,14 +510,15 @@ TEST(UlmatraCalc, AStackOfTwoRingsAndNothingWritten) {
 }
 
 TEST(UlmatraStart, ShortOrMissingCatalogues) {
-    // Fewer than seven rings: an unknown core falls back to the last one instead of none.
+    // Fewer than seven rings: an unknown core falls back to the first one instead of none,
+    // as in every powder program.
     UlmatraSuite shortList;
     shortList.root.writeUtf16("Bases_Cores/PowderCores.txt",
-                              "[A 10]\r\nOD = 10.2\r\nID = 5.1\r\nH = 4\r\nAe = 9.5\r\nle = 23\r\n\r\n"
-                              "[B 46]\r\nOD = 46.7\r\nID = 24.1\r\nH = 18\r\nAe = 199\r\nle = 107\r\n\r\n");
+                              "[B 46]\r\nOD = 46.7\r\nID = 24.1\r\nH = 18\r\nAe = 199\r\nle = 107\r\n\r\n"
+                              "[Z 10]\r\nOD = 10.2\r\nID = 5.1\r\nH = 4\r\nAe = 9.5\r\nle = 23\r\n\r\n");
     UlmatraRun run = runUlmatra(shortList, "end");
     EXPECT_EQ(run.text(kCore), "B 46");
-    EXPECT_EQ(run.dialog->control(kCore).selected, 1);
+    EXPECT_EQ(run.dialog->control(kCore).selected, 0);
     EXPECT_EQ(run.text(kTurns), "8");  // the large ring of the independent working
 
     UlmatraSuite none;

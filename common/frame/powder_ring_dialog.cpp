@@ -1,0 +1,153 @@
+#include "frame/powder_ring_dialog.h"
+
+#include "core/numbers.h"
+#include "core/text_file.h"
+#include "frame/session.h"
+
+namespace suite {
+
+PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
+                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore)
+    : ProgramDialog(tmpl, std::move(className), std::move(traits)),
+      controls_(controls),
+      defaultCore_(std::move(defaultCore)) {}
+
+void PowderRingDialog::bindCoreGroup(std::string& ae, std::string& an, std::string& ve) {
+    ae_ = &ae;
+    an_ = &an;
+    ve_ = &ve;
+    const PowderCoreControls& c = controls_;
+    bindText(c.core, coreName_);
+    bindText(c.outerDiameter, od_);
+    bindText(c.innerDiameter, id_);
+    bindText(c.height, height_);
+    bindText(c.le, le_);
+    bindText(c.ae, ae);
+    bindText(c.an, an);
+    bindText(c.ve, ve);
+    bindCheck(c.addMode, addMode_);
+    onClick(c.addMode, [this] { addModeChanged(); });
+    onClick(c.addCore, [this] { addCore(); });
+    onSelChange(c.core, [this] { coreSelected(); });
+    onEditChange(c.core, [this] { coreTyped(); });
+}
+
+void PowderRingDialog::setCoreGroupHints() {
+    const PowderCoreControls& c = controls_;
+    setHint(c.core, "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.");
+    setHint(c.addMode, "Ввод размеров и данных производится из документации производителя.");
+    for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le}) setHint(id, "Взять из документации производителя.");
+}
+
+void PowderRingDialog::setDesignHints(int currentDensity, int useDiameter, int load, int save) {
+    setHint(currentDensity,
+            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
+            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
+            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
+            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
+    setHint(useDiameter,
+            "Для использования желаемого диаметра провода поставьте здесь галочку.\n"
+            "Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально "
+            "задать диаметры.");
+    setHint(load, "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
+    setHint(save, "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
+}
+
+void PowderRingDialog::saveDesign() {
+    Calculate();
+    UpdateData(true);
+    saveInputs(proposedSaveName());
+}
+
+void PowderRingDialog::disableCoreFields() {
+    const PowderCoreControls& c = controls_;
+    for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le, c.an, c.ve}) enable(id, false);
+}
+
+void PowderRingDialog::fillCoreList() {
+    clearItems(controls_.core);
+    for (const std::string& name : catalogue_.names()) addItem(controls_.core, name);
+}
+
+void PowderRingDialog::loadCoresAndSelect() {
+    const std::string message = catalogue_.load(dataFolder(), CatalogueFamily::Powder, session().writeFiles);
+    if (!message.empty()) showMessage(message);
+    fillCoreList();
+    selectCurrentCore();
+}
+
+void PowderRingDialog::selectCurrentCore() {
+    const std::vector<std::string>& entries = control(controls_.core).items;
+    std::string fallback = defaultCore_.name;
+    if (fallback.empty() && defaultCore_.entry >= 0 && defaultCore_.entry < static_cast<int>(entries.size()))
+        fallback = entries[defaultCore_.entry];
+    setSelection(controls_.core, chooseCoreEntry(entries, currentCore_, fallback));
+    coreSelected();
+}
+
+void PowderRingDialog::coreSelected() {
+    if (addMode_) return;
+    UpdateData(true);
+    rememberedCore_ = selection(controls_.core);
+    if (rememberedCore_ < 0) return;
+    coreName_ = itemText(controls_.core, rememberedCore_);
+    currentCore_ = coreName_;
+    od_ = catalogue_.value(coreName_, "OD");
+    id_ = catalogue_.value(coreName_, "ID");
+    height_ = catalogue_.value(coreName_, "H");
+    *ae_ = catalogue_.value(coreName_, "Ae");
+    le_ = catalogue_.value(coreName_, "le");
+    ring_ = {parseNumber(od_), parseNumber(id_), parseNumber(height_), parseNumber(*ae_), parseNumber(le_)};
+    UpdateData(false);
+    Calculate();
+}
+
+void PowderRingDialog::coreTyped() {
+    if (addMode_) return;
+    // Outside the add mode the core is chosen from the list only: typing is undone.
+    setSelection(controls_.core, rememberedCore_);
+    UpdateData(true);
+    UpdateData(false);
+}
+
+void PowderRingDialog::addModeChanged() {
+    UpdateData(true);
+    const PowderCoreControls& c = controls_;
+    if (addMode_) {
+        for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le}) enable(id, true);
+        for (std::string* field : {&od_, &id_, &height_, &le_, ae_, an_, ve_}) field->clear();
+        setSelection(c.core, -1);
+        coreName_.clear();
+    } else {
+        disableCoreFields();
+        setSelection(c.core, rememberedCore_);
+        coreSelected();
+    }
+    UpdateData(false);
+    invalidate();
+}
+
+void PowderRingDialog::leaveAddMode() {
+    if (!addMode_) return;
+    addMode_ = 0;
+    setChecked(controls_.addMode, 0);
+    disableCoreFields();
+}
+
+void PowderRingDialog::addCore() {
+    if (!addMode_) return;
+    UpdateData(true);
+    const CoreAddition core = preparePowderCore(catalogue_, {coreName_, od_, id_, height_, *ae_, le_});
+    if (!core.ok()) return showMessage(core.refusal);
+    if (!catalogue_.append(core.record)) {
+        showMessage(cannotWriteMessage(dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Powder)));
+        return;
+    }
+    leaveAddMode();
+    fillCoreList();
+    setSelection(controls_.core, findCoreEntry(control(controls_.core).items, core.name));
+    coreSelected();
+}
+
+}  // namespace suite

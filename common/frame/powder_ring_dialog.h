@@ -1,0 +1,77 @@
+#pragma once
+// The main dialog of the programs on a stack of powder rings: their core group (the core
+// list, the ring's data fields and the mode that adds a ring to the user catalogue).
+
+#include <string>
+
+#include "frame/powder_core_controls.h"
+#include "frame/program_dialog.h"
+#include "magnetics/core_catalogue.h"
+#include "magnetics/powder_ring.h"
+
+namespace suite {
+
+// The core shown when the remembered one is not in the list: a core named by the program,
+// or the list's entry at a fixed place (-1 for none); else the first entry.
+struct DefaultPowderCore {
+    std::string name;
+    int entry = -1;
+};
+
+class PowderRingDialog : public ProgramDialog {
+public:
+    // Runs the program's calculation on the fields and shows its results and messages.
+    virtual void Calculate() = 0;
+
+protected:
+    PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
+                     const PowderCoreControls& controls, DefaultPowderCore defaultCore);
+
+    // Binds the core group's fields and handlers. The program says where the Ae, An and Ve
+    // texts live, since its calculation may show the stack's values in them.
+    void bindCoreGroup(std::string& ae, std::string& an, std::string& ve);
+
+    // The hints of the core group, the same in every program.
+    void setCoreGroupHints();
+    // The hints of the current density, the desired wire diameter and the save and load
+    // buttons, worded alike in every powder program.
+    void setDesignHints(int currentDensity, int useDiameter, int load, int save);
+
+    // The save button: calculates, then offers the program's proposed name.
+    void saveDesign();
+    virtual std::string proposedSaveName() const = 0;
+
+    void loadCoresAndSelect() override;
+    void disableCoreFields() override;
+
+    // Selects the entry of currentCore_ (or the default core) and shows it.
+    void selectCurrentCore();
+    // Gives up a ring being added: the check box is cleared and the data fields locked.
+    void leaveAddMode();
+    bool addingCore() const { return addMode_ != 0; }
+    const PowderRing& ring() const { return ring_; }
+
+    // The core the results belong to, kept in the settings and saved files: the name typed
+    // in the add mode never takes its place unless the ring is added.
+    std::string currentCore_;
+
+private:
+    void fillCoreList();
+    void coreSelected();
+    void coreTyped();
+    void addModeChanged();
+    void addCore();
+
+    PowderCoreControls controls_;
+    DefaultPowderCore defaultCore_;
+    std::string od_, id_, height_, le_;
+    std::string* ae_ = nullptr;
+    std::string* an_ = nullptr;
+    std::string* ve_ = nullptr;
+    PowderRing ring_;
+    int addMode_ = 0;
+    int rememberedCore_ = -1;
+    CoreCatalogue catalogue_;
+};
+
+}  // namespace suite
