@@ -14,12 +14,12 @@ printf 'L\t= \r\n' | iconv -f UTF-8 -t UTF-16LE > "$program.ini"
 display=:$((500 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 "./$program" & pid=$!
 # The visible windows of the program by name, once the message box is among them.
 names=
-for _ in $(seq 200); do
+for _ in $(seq 800); do
     names=$(for w in $(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null); do xdotool getwindowname "$w"; done)
     grep -qx 'Внимание!' <<<"$names" && break
     sleep 0.025

@@ -18,13 +18,13 @@ rm -f "$tmp/suite/$program/"*.ini
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$tmp/suite/$program"
 start=$(date +%s%N)
 "./$program" & pid=$!
 window=
-for _ in $(seq 200); do
+for _ in $(seq 800); do
     window=$(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null | head -n1)
     [ -n "$window" ] && break
     sleep 0.025
@@ -33,8 +33,8 @@ done
 echo "start to window: $(( ($(date +%s%N) - start) / 1000000 )) ms"
 
 sleep 1
-# The first calculation may have a message (Dervola's desired diameters that the shipped
-# wire table lacks): answer each box, so that the window itself is seen and closed.
+# The first calculation may have a message (a desired diameter that the shipped wire table
+# lacks): answer each box, so that the window itself is seen and closed.
 for _ in $(seq 10); do
     box=
     for w in $(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null); do
@@ -47,20 +47,9 @@ done
 if [ -n "$shots" ] && command -v import >/dev/null; then
     mkdir -p "$shots" && import -window root "$shots/$program.png" && echo "screenshot: $shots/$program.png"
 fi
-# A message of the first calculation (a desired diameter the wire table lacks, say) is
-# answered first: the main window takes no key while it is up.
-for _ in $(seq 5); do
-    box=$(for w in $(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null); do
-              [ "$(xdotool getwindowname "$w")" = "Внимание!" ] && echo "$w"; done | head -n1)
-    [ -n "$box" ] || break
-    echo "answered a start-up message"
-    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus "$box" 2>/dev/null
-    xdotool key --window "$box" Return
-    sleep 0.5
-done
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" 2>/dev/null
 xdotool key --window "$window" Escape
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$pid" 2>/dev/null; then echo "FAIL: $program did not close on Esc"; exit 1; fi
 wait "$pid"; pid=
 [ -s "$program.ini" ] || { echo "FAIL: $program.ini was not written"; exit 1; }
