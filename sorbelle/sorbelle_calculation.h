@@ -9,6 +9,7 @@
 
 #include "core/wire_table.h"
 #include "magnetics/powder_material.h"
+#include "magnetics/powder_ring.h"
 
 namespace sorbelle {
 
@@ -33,9 +34,7 @@ struct PfcFields {
 };
 
 // One ring of the stack, from the catalogue (mm, mm²).
-struct RingCore {
-    double OD = 0, ID = 0, H = 0, Ae = 0, le = 0;
-};
+using RingCore = suite::PowderRing;
 
 // Runs the calculation; returns the messages to show, in order. The texts are changed in
 // place: every parsed field shows points for commas, a ripple outside 1 to 200 % shows the

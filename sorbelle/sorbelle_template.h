@@ -3,6 +3,7 @@
 
 #include "dialog/dialog_template.h"
 #include "frame/menu_commands.h"
+#include "frame/powder_core_controls.h"
 
 namespace sorbelle {
 
@@ -79,6 +80,11 @@ enum Control : int {
 constexpr int kMenuPfcStage = 32772;  // "Типовая схема корректора коэффициента мощности"
 using suite::kMenuAbout;
 using suite::kMenuHelp;
+
+// The core group's controls, for the shared group of the dialog.
+constexpr suite::PowderCoreControls kCoreGroup{
+    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
+    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 const dlg::DialogTemplate& mainTemplate();
 
