@@ -246,9 +246,16 @@ std::vector<std::string> Run::go() {
     const double Hs = shownRings * core_.H;
     const double An = std::numbers::pi / 4 * core_.ID * core_.ID;
     const double Ve = Ae * core_.le / 1000.0;
-    f.Ae = formatFixed(Ae, 2);
-    f.An = formatFixed(An, 1);
-    f.Ve = formatFixed(Ve, 2);
+    // A ring whose data lie outside what a ring can have shows none.
+    if (suite::rangeRefusal("", core_.ID, Quantity::CoreSize).empty() &&
+        suite::rangeRefusal("", core_.Ae, Quantity::CoreArea).empty() &&
+        suite::rangeRefusal("", core_.le, Quantity::CoreLength).empty()) {
+        f.Ae = formatFixed(Ae, 2);
+        f.An = formatFixed(An, 1);
+        f.Ve = formatFixed(Ve, 2);
+    } else {
+        f.Ae.clear(), f.An.clear(), f.Ve.clear();
+    }
 
     if (std::string why = refusal(in, core_, material_, wires_); !why.empty()) return stop(why);
 

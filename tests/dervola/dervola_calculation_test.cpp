@@ -189,6 +189,9 @@ TEST(DervolaCalculation, NothingStaysFromAnEarlierRun) {
     EXPECT_EQ(f.Ae, "9.50");
     EXPECT_EQ(f.An, "20.4");
     EXPECT_EQ(f.Ve, "0.22");
+    // A ring whose data lie outside what a ring can have shows none.
+    EXPECT_EQ(calculateGroupChoke(f, RingCore{26.92, 14.48, 11.1, 5e38, 61.04}, fx.micrometals, fx.wires).size(), 1u);
+    EXPECT_EQ(f.Ae + f.An + f.Ve, "");
 
     // A refused input empties everything as well.
     GroupChokeFields g;
