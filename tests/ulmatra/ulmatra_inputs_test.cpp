@@ -4,7 +4,6 @@
 // absurd number.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "core/numbers.h"
 #include "ulmatra_calculation.h"
@@ -28,10 +27,20 @@ std::vector<std::string*> resultTexts(ConverterFields& f) {
 }
 
 // Every number the window can show: no sign, at most nine whole digits.
-const std::regex kSaneNumber(R"(\d{1,9}(\.\d+)?)");
-const std::regex kUnit("|мкГн|мГн|мм|Ом|мОм|мкОм");
+// One to nine whole digits, then optionally a point and more digits.
+bool saneNumber(const std::string& text) {
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point), fraction = point == std::string::npos ? "1" : text.substr(point + 1);
+    const auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+    return !whole.empty() && whole.size() <= 9 && digits(whole) && !fraction.empty() && digits(fraction);
+}
+bool unitText(const std::string& text) {
+    for (const char* unit : {"", "мкГн", "мГн", "мм", "Ом", "мОм", "мкОм"})
+        if (text == unit) return true;
+    return false;
+}
 
-bool sane(const std::string& text) { return text.empty() || std::regex_match(text, kSaneNumber); }
+bool sane(const std::string& text) { return text.empty() || saneNumber(text); }
 
 std::string refusedField(const std::string& field) {
     return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть больше нуля.";
@@ -176,7 +185,7 @@ TEST(UlmatraInputs, HostileTextsInEveryFieldGiveSaneTextsOnly) {
                         const std::string where = std::string("topology ") + std::to_string(topology) + ", rds " +
                                                   std::to_string(rds) + ", text \"" + text + "\"";
                         for (std::string* s : resultTexts(f))
-                            EXPECT_TRUE(sane(*s) || std::regex_match(*s, kUnit)) << where << ": \"" << *s << "\"";
+                            EXPECT_TRUE(sane(*s) || unitText(*s)) << where << ": \"" << *s << "\"";
                         for (const std::string* s : {&f.An, &f.Ve})
                             EXPECT_TRUE(sane(*s)) << where << ": \"" << *s << "\"";
                         // A ripple outside 1…200 % is clamped; inside, the field keeps its text.
@@ -213,7 +222,7 @@ TEST(UlmatraInputs, AbsurdRingsGiveSaneTextsOnly) {
             const auto messages = calculateConverterChoke(f, ring, fx.microMetals, fx.wires);
             const std::string where = "ring " + std::to_string(ring.OD) + "/" + std::to_string(ring.ID);
             for (std::string* s : resultTexts(f))
-                EXPECT_TRUE(sane(*s) || std::regex_match(*s, kUnit)) << where << ": \"" << *s << "\"";
+                EXPECT_TRUE(sane(*s) || unitText(*s)) << where << ": \"" << *s << "\"";
             EXPECT_TRUE(sane(f.An) && sane(f.Ve)) << where << ": " << f.An << " " << f.Ve;
             EXPECT_TRUE(!messages.empty() || !f.N.empty()) << where;
         }
