@@ -11,13 +11,6 @@
 #include "harness.h"
 
 namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::PowderMaterial> materials = fuzz::shippedPowderMaterials();
-    suite::CoreCatalogue rings = fuzz::shippedCatalogue(suite::CatalogueFamily::Powder);
-    std::vector<std::string> ringNames = rings.names();
-};
-
 double number(std::string text) { return suite::parseNumber(text); }
 
 // "12" or, on a bipolar output, "12x2": the count without the pair mark.
@@ -30,7 +23,7 @@ constexpr const char* kDiameterName[dervola::kOutputs] = {"diameter 1", "diamete
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedPowder shipped;
     fuzz::FieldInput in(data, size);
 
     dervola::GroupChokeFields f;
@@ -40,11 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& ringName = shipped.ringNames[in.choice(shipped.ringNames.size())];
     for (dervola::OutputFields& out : f.out) in.texts({&out.U, &out.I, &out.Imin, &out.Ud, &out.diameter});
     in.texts({&f.Uimp, &f.F, &f.J, &f.ringCount});
-    std::string od = shipped.rings.value(ringName, "OD"), id = shipped.rings.value(ringName, "ID"),
-                h = shipped.rings.value(ringName, "H"), ae = shipped.rings.value(ringName, "Ae"),
-                le = shipped.rings.value(ringName, "le");
-    in.texts({&od, &id, &h, &ae, &le});
-    const dervola::RingCore ring{number(od), number(id), number(h), number(ae), number(le)};
+    const suite::PowderRing ring = fuzz::typedRing(in, shipped.rings, ringName);
 
     std::vector<fuzz::TypedField> typed{{"ringCount", f.ringCount}, {"Uimp", f.Uimp}, {"F", f.F}, {"J", f.J}};
     for (int k = 0; k < dervola::kOutputs; ++k) {

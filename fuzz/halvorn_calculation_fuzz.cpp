@@ -5,23 +5,11 @@
 // L, Uon, Uoff, Irated, Imin, F, J, diameter, rings, and the ring's OD, ID, H, Ae, le
 // (the catalogue's texts of the chosen ring unless given: a user may add any ring).
 
-#include "core/numbers.h"
 #include "halvorn_calculation.h"
 #include "harness.h"
 
-namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::PowderMaterial> materials = fuzz::shippedPowderMaterials();
-    suite::CoreCatalogue rings = fuzz::shippedCatalogue(suite::CatalogueFamily::Powder);
-    std::vector<std::string> ringNames = rings.names();
-};
-
-double number(std::string text) { return suite::parseNumber(text); }
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedPowder shipped;
     fuzz::FieldInput in(data, size);
 
     halvorn::ChokeFields f;
@@ -31,11 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const suite::PowderMaterial& material = shipped.materials[in.choice(shipped.materials.size())];
     const std::string& ringName = shipped.ringNames[in.choice(shipped.ringNames.size())];
     in.texts({&f.L, &f.Uon, &f.Uoff, &f.Irated, &f.Imin, &f.F, &f.J, &f.diameter, &f.ringCount});
-    std::string od = shipped.rings.value(ringName, "OD"), id = shipped.rings.value(ringName, "ID"),
-                h = shipped.rings.value(ringName, "H"), ae = shipped.rings.value(ringName, "Ae"),
-                le = shipped.rings.value(ringName, "le");
-    in.texts({&od, &id, &h, &ae, &le});
-    const halvorn::RingCore ring{number(od), number(id), number(h), number(ae), number(le)};
+    const suite::PowderRing ring = fuzz::typedRing(in, shipped.rings, ringName);
 
     const fuzz::TypedField typed[] = {{"Imin", f.Imin}, {"Irated", f.Irated}, {"ringCount", f.ringCount},
                                       {"diameter", f.diameter}};

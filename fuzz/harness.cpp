@@ -192,6 +192,14 @@ std::vector<suite::FerriteMaterial> shippedFerriteMaterials() {
     return shippedMaterials<suite::FerriteMaterial>("Ferrites_Materials");
 }
 
+suite::PowderRing typedRing(FieldInput& in, const suite::CoreCatalogue& rings, const std::string& name) {
+    std::string od = rings.value(name, "OD"), id = rings.value(name, "ID"), h = rings.value(name, "H"),
+                ae = rings.value(name, "Ae"), le = rings.value(name, "le");
+    in.texts({&od, &id, &h, &ae, &le});
+    return {suite::parseNumber(od), suite::parseNumber(id), suite::parseNumber(h), suite::parseNumber(ae),
+            suite::parseNumber(le)};
+}
+
 suite::CoreCatalogue shippedCatalogue(suite::CatalogueFamily family) {
     const std::string path = dataFolder() + "Bases_Cores/" + suite::CoreCatalogue::shippedFile(family);
     const suite::TextRead file = suite::readUtf16File(path);

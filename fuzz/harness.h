@@ -14,6 +14,7 @@
 #include "magnetics/core_catalogue.h"
 #include "magnetics/ferrite_material.h"
 #include "magnetics/powder_material.h"
+#include "magnetics/powder_ring.h"
 
 namespace fuzz {
 
@@ -104,6 +105,17 @@ std::vector<suite::PowderMaterial> shippedPowderMaterials();
 std::vector<suite::FerriteMaterial> shippedFerriteMaterials();
 // The shipped catalogue of a family, read without creating the user file beside it.
 suite::CoreCatalogue shippedCatalogue(suite::CatalogueFamily family);
+
+// What the target of every program on powder rings reads: loaded once per target.
+struct ShippedPowder {
+    suite::WireTable wires = shippedWires();
+    std::vector<suite::PowderMaterial> materials = shippedPowderMaterials();
+    suite::CoreCatalogue rings = shippedCatalogue(suite::CatalogueFamily::Powder);
+    std::vector<std::string> ringNames = rings.names();
+};
+// The catalogue's ring `name`, each of its texts (OD, ID, H, Ae, le) replaced by the next
+// field line where the input gives one: a user may add any ring.
+suite::PowderRing typedRing(FieldInput& in, const suite::CoreCatalogue& rings, const std::string& name);
 
 // ---- Files for the readers ----------------------------------------------------------------
 

@@ -5,23 +5,11 @@
 // ripple, J, U2min, U2nom, U2max, P2, diameter, rings, and the ring's OD, ID, H, Ae, le (the
 // catalogue's texts of the chosen ring unless given: a user may add any ring).
 
-#include "core/numbers.h"
 #include "harness.h"
 #include "sorbelle_calculation.h"
 
-namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::PowderMaterial> materials = fuzz::shippedPowderMaterials();
-    suite::CoreCatalogue rings = fuzz::shippedCatalogue(suite::CatalogueFamily::Powder);
-    std::vector<std::string> ringNames = rings.names();
-};
-
-double number(std::string text) { return suite::parseNumber(text); }
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedPowder shipped;
     fuzz::FieldInput in(data, size);
 
     sorbelle::PfcFields f;
@@ -30,11 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& ringName = shipped.ringNames[in.choice(shipped.ringNames.size())];
     in.texts({&f.Umin, &f.Umax, &f.F, &f.ripple, &f.J, &f.U2min, &f.U2nom, &f.U2max, &f.P2, &f.diameter,
               &f.ringCount});
-    std::string od = shipped.rings.value(ringName, "OD"), id = shipped.rings.value(ringName, "ID"),
-                h = shipped.rings.value(ringName, "H"), ae = shipped.rings.value(ringName, "Ae"),
-                le = shipped.rings.value(ringName, "le");
-    in.texts({&od, &id, &h, &ae, &le});
-    const sorbelle::RingCore ring{number(od), number(id), number(h), number(ae), number(le)};
+    const suite::PowderRing ring = fuzz::typedRing(in, shipped.rings, ringName);
 
     const fuzz::TypedField typed[] = {{"ripple", f.ripple}, {"diameter", f.diameter}, {"ringCount", f.ringCount},
                                       {"U2max", f.U2max}};

@@ -6,23 +6,11 @@
 // the ring's OD, ID, H, Ae, le (the catalogue's texts of the chosen ring unless given: a
 // user may add any ring).
 
-#include "core/numbers.h"
 #include "harness.h"
 #include "ulmatra_calculation.h"
 
-namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::PowderMaterial> materials = fuzz::shippedPowderMaterials();
-    suite::CoreCatalogue rings = fuzz::shippedCatalogue(suite::CatalogueFamily::Powder);
-    std::vector<std::string> ringNames = rings.names();
-};
-
-double number(std::string text) { return suite::parseNumber(text); }
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedPowder shipped;
     fuzz::FieldInput in(data, size);
 
     ulmatra::ConverterFields f;
@@ -33,11 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& ringName = shipped.ringNames[in.choice(shipped.ringNames.size())];
     in.texts({&f.Umin, &f.Umax, &f.Uout, &f.Iout, &f.ripple, &f.F, &f.Dmax, &f.Rds, &f.Usat, &f.Ud, &f.J, &f.Uth,
               &f.diameter, &f.ringCount});
-    std::string od = shipped.rings.value(ringName, "OD"), id = shipped.rings.value(ringName, "ID"),
-                h = shipped.rings.value(ringName, "H"), ae = shipped.rings.value(ringName, "Ae"),
-                le = shipped.rings.value(ringName, "le");
-    in.texts({&od, &id, &h, &ae, &le});
-    const ulmatra::RingCore ring{number(od), number(id), number(h), number(ae), number(le)};
+    const suite::PowderRing ring = fuzz::typedRing(in, shipped.rings, ringName);
 
     const fuzz::TypedField typed[] = {{"ripple", f.ripple}, {"Usat", f.Usat}, {"diameter", f.diameter},
                                       {"ringCount", f.ringCount}, {"Dmax", f.Dmax}};
