@@ -7,6 +7,7 @@
 #include "core/input_ranges.h"
 #include "core/numbers.h"
 #include "magnetics/overlaid_windings.h"
+#include "magnetics/powder_choke_messages.h"
 
 namespace dervola {
 
@@ -24,11 +25,6 @@ constexpr double kFillLimit = 0.4;
 // No result of a real choke comes near this; a larger one means inputs that make no part.
 constexpr double kAbsurd = 1e9;
 
-const char* const kFieldTooLarge =
-    "Напряженность магнитного поля получается слишком велика.\nРасчеты прерваны.\n"
-    "Выберите сердечник с меньшей проницаемостью или выберите сердечник большего размера.";
-const char* const kFillAbove =
-    "Коэффициент заполнения окна больше 0,4.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
 const char* const kTooManyTurns =
     "Расчеты прерваны.\nЧисло витков получается слишком большим.\nПроверьте исходные данные.";
 const char* const kOutOfBounds =
@@ -286,14 +282,14 @@ std::vector<std::string> Run::go() {
         if (!turns || *turns < 1) return stop(kTooManyTurns);
         N = *turns;
         const double H = static_cast<double>(N) * IminEq / core_.le * 1000.0;
-        if (H > tables.limit()) return stop(kFieldTooLarge);
+        if (H > tables.limit()) return stop(suite::kFieldTooLargeMessage);
         AL = tables.rollOff(H) * mui * kMu0Scaled * Ae / core_.le / 1000.0;
     }
     const double Nd = static_cast<double>(N);
 
     // 10-11. The operating point at the equivalent rated current.
     const double Hr = Ieq * Nd / core_.le * 1000.0;
-    if (Hr > tables.limit()) return stop(kFieldTooLarge);
+    if (Hr > tables.limit()) return stop(suite::kFieldTooLargeMessage);
     const double muRated = tables.rollOff(Hr) * mui;
     const double ALr = muRated * kMu0Scaled * Ae / core_.le / 1000.0;
     const double Lr = ALr * Nd * Nd;
@@ -309,9 +305,9 @@ std::vector<std::string> Run::go() {
     const double Ipk = in.I[0] + ripple / 2;
     if (!put(f.Ipk, Ipk, 3) || !put(f.ripple, ripple, 3)) return stop(kOutOfBounds);
     const double Hpk = Nd * Ipk / core_.le * 1000.0;
-    if (Hpk > tables.limit()) return stop(kFieldTooLarge);
+    if (Hpk > tables.limit()) return stop(suite::kFieldTooLargeMessage);
     const std::optional<long long> gridPoint = suite::countFromDouble(Hpk / suite::PermeabilityTables::kGrid);
-    if (!gridPoint || *gridPoint > suite::PermeabilityTables::kSteps) return stop(kFieldTooLarge);
+    if (!gridPoint || *gridPoint > suite::PermeabilityTables::kSteps) return stop(suite::kFieldTooLargeMessage);
     const double Bpk = tables.B()[static_cast<size_t>(*gridPoint)];
     if (!put(f.Bpk, Bpk, 3)) return stop(kOutOfBounds);
 
@@ -365,7 +361,7 @@ std::vector<std::string> Run::go() {
     }
 
     // 19.
-    if (fill > kFillLimit) messages_.push_back(kFillAbove);
+    if (fill > kFillLimit) messages_.push_back(suite::kFillAboveMessage);
     return messages_;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/powder_choke_messages.h"
 #include "magnetics/ring_winding.h"
 
 namespace halvorn {
@@ -17,17 +18,9 @@ namespace {
 constexpr double kMu0Scaled = 1.2566370614359172;  // 4π/10
 constexpr double kPitch = 1.15;
 
-const char* const kFieldTooLarge =
-    "Напряженность магнитного поля получается слишком велика.\nРасчеты прерваны.\n"
-    "Выберите сердечник с меньшей проницаемостью или выберите сердечник большего размера.";
-const char* const kWireDoesNotFit =
-    "Расчеты прерваны.\nНевозможно разместить такое количество провода в окне магнитопровода.\n"
-    "   1. Выберите сердечник большего размера.\n   2. Увеличьте число магнитопроводов в пакете.";
 const char* const kDiscontinuous =
     "При заданном номинальном выходном токе получился разрывной ток в дросселе.\n"
     "Номинальный выходной ток будет установлен в граничный режим.";
-const char* const kFillAbove =
-    "Коэффициент заполнения окна больше 0,4.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
 const char* const kTooManyTurns =
     "Число витков дросселя получается слишком велико.\nРасчеты прерваны.\n"
     "Уменьшите индуктивность или выберите сердечник большего размера.";
@@ -221,7 +214,7 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     for (int iteration = 0; iteration < 10; ++iteration) {
         N = std::ceil(std::sqrt(L / AL));
         const double H = N * Idesign / core.le * 1000.0;
-        if (!(H <= tables.limit())) return stop(kFieldTooLarge);
+        if (!(H <= tables.limit())) return stop(suite::kFieldTooLargeMessage);
         AL = tables.rollOff(H) * mui * kMu0Scaled * Ae / core.le / 1000.0;
     }
     const std::optional<long long> turns = suite::countFromDouble(N);
@@ -232,7 +225,7 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
 
     // 10. Operating point at rated current.
     const double Hr = Irated * N / core.le * 1000.0;
-    if (!(Hr <= tables.limit())) return stop(kFieldTooLarge);
+    if (!(Hr <= tables.limit())) return stop(suite::kFieldTooLargeMessage);
     const double muRated = tables.rollOff(Hr) * mui;
     const double ALr = muRated * kMu0Scaled * Ae / core.le / 1000.0;
     const double Lr = ALr * N * N;
@@ -240,7 +233,7 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     const double ripple = Vt / Lr;
     const double Ipk = Irated + ripple / 2;
     const double Hpk = Ipk * N / core.le * 1000.0;
-    if (!(Hpk <= tables.limit())) return stop(kFieldTooLarge);
+    if (!(Hpk <= tables.limit())) return stop(suite::kFieldTooLargeMessage);
     const double Bpk = tables.fluxDensity(Hpk);
     const double Bac = 0.5 * Vt / (N * Ae);
 
@@ -288,7 +281,7 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
     if (passes > suite::kMaxCount) return stop(kTooManyPasses);
     const suite::RingGeometry ring{core.OD, core.ID, Hs};
     const suite::LayerCapacities capacities = suite::layerCapacities(ring, wires.diz[wire], kPitch, kPitch);
-    if (passes > capacities.total) return stop(capacities.complete ? kWireDoesNotFit : kOutOfRange);
+    if (passes > capacities.total) return stop(capacities.complete ? suite::kWireDoesNotFitMessage : kOutOfRange);
 
     // 16. Layers, length, resistance, losses, temperature rise.
     const int strandCount = static_cast<int>(*strands);  // at most kMaxCount
@@ -341,7 +334,7 @@ std::vector<std::string> calculateChoke(ChokeFields& f, const RingCore& core, co
         messages.push_back(kDiscontinuous);
     }
     // 22.
-    if (fill > 0.4) messages.push_back(kFillAbove);
+    if (fill > 0.4) messages.push_back(suite::kFillAboveMessage);
     return messages;
 }
 

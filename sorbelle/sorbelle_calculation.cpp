@@ -7,6 +7,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/powder_choke_messages.h"
 #include "magnetics/ring_winding.h"
 
 namespace sorbelle {
@@ -33,9 +34,6 @@ constexpr double kLargestShown = 1e9;
 
 const double kSqrt2 = std::numbers::sqrt2;
 
-const char* const kFieldTooLarge =
-    "Напряженность магнитного поля получается слишком велика.\nРасчеты прерваны.\n"
-    "Выберите сердечник с меньшей проницаемостью или выберите сердечник большего размера.";
 const char* const kWireDoesNotFit =
     "Расчеты прерваны.\nНевозможно разместить такое количество провода в окне магнитопровода.\n"
     "1. Выберите сердечник большего размера.\n   2. Увеличьте число магнитопроводов в пакете.";
@@ -273,7 +271,7 @@ std::vector<std::string> calculatePfcChoke(PfcFields& f, const RingCore& core, c
         N = *turns;
         const double H = N * Ic / core.le * 1000.0;
         if (H > tables.limit()) {
-            messages.push_back(kFieldTooLarge);
+            messages.push_back(suite::kFieldTooLargeMessage);
             return messages;
         }
         mu = tables.rollOff(H) * mui;
@@ -301,7 +299,7 @@ std::vector<std::string> calculatePfcChoke(PfcFields& f, const RingCore& core, c
     // where the crest current did not: that is the same stop as in the turns search.
     const double Hpk = Ip1 * N / core.le * 1000.0;
     if (!(Hpk <= tables.limit())) {
-        messages.push_back(kFieldTooLarge);
+        messages.push_back(suite::kFieldTooLargeMessage);
         return messages;
     }
     const long long grid = suite::countFromDouble(Hpk / suite::PermeabilityTables::kGrid).value_or(0);

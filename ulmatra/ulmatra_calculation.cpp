@@ -8,6 +8,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/powder_choke_messages.h"
 #include "magnetics/ring_winding.h"
 
 namespace ulmatra {
@@ -29,17 +30,9 @@ const char* const kOutputTooLow =
     "Выходное напряжение слишком мало по сравнению с максимальным входным напряжением.\nИсправьте исходные данные.";
 const char* const kOutputTooHigh =
     "Выходное напряжение слишком велико по сравнению с минимальным входным напряжением.\nИсправьте исходные данные.";
-const char* const kFieldTooLarge =
-    "Напряженность магнитного поля получается слишком велика.\nРасчеты прерваны.\n"
-    "Выберите сердечник с меньшей проницаемостью или выберите сердечник большего размера.";
 const char* const kDropTooLarge =
     "Падение на транзисторе слишком велико.\nНеправильно выбран транзистор.\nВелико сопротивление канала\n"
     "или напряжение насыщения.";
-const char* const kWireDoesNotFit =
-    "Расчеты прерваны.\nНевозможно разместить такое количество провода в окне магнитопровода.\n"
-    "   1. Выберите сердечник большего размера.\n   2. Увеличьте число магнитопроводов в пакете.";
-const char* const kFillAbove =
-    "Коэффициент заполнения окна больше 0,4.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
 const char* const kTooManyTurns =
     "Расчеты прерваны.\nЧисло витков получается слишком большим.\nИсправьте исходные данные или выберите другой "
     "сердечник.";
@@ -352,7 +345,7 @@ std::vector<std::string> calculateConverterChoke(ConverterFields& f, const RingC
     const suite::PermeabilityTables tables(material);
     const Turns turns = designTurns(Lreq, buck ? in.Iout : c.IL[kAtUmin], Ae, core.le, material, tables);
     if (turns.stop == Turns::Stop::TooMany) return stop(kTooManyTurns);
-    if (turns.stop == Turns::Stop::FieldTooLarge) return stop(kFieldTooLarge);
+    if (turns.stop == Turns::Stop::FieldTooLarge) return stop(suite::kFieldTooLargeMessage);
     const double N = static_cast<double>(turns.N);
     const double L = turns.AL * N * N;
     const double L0 = turns.AL0 * N * N;
@@ -385,7 +378,7 @@ std::vector<std::string> calculateConverterChoke(ConverterFields& f, const RingC
 
     // 6. Peak field and flux density.
     const double Hpk = N * IpkMax / core.le * 1000.0;
-    if (!(Hpk <= tables.limit())) return stop(kFieldTooLarge);
+    if (!(Hpk <= tables.limit())) return stop(suite::kFieldTooLargeMessage);
     const double Bpk = tables.fluxDensity(Hpk);
     const double Bac = 0.5 * VtMax / (Ae * N);
 
@@ -416,7 +409,7 @@ std::vector<std::string> calculateConverterChoke(ConverterFields& f, const RingC
     const double diz = wires.diz[winding.wire];
     const suite::LayerCapacities capacities = suite::layerCapacities(ring, diz, kPitch, kPitch);
     const long long passes = turns.N * strands;
-    if (passes > capacities.total) return stop(kWireDoesNotFit);
+    if (passes > capacities.total) return stop(suite::kWireDoesNotFitMessage);
 
     // 13. Layers, length, resistance, losses, temperature rise.
     const int m = static_cast<int>(strands);  // at most the passes that fit, far below the int range
@@ -454,7 +447,7 @@ std::vector<std::string> calculateConverterChoke(ConverterFields& f, const RingC
     f.bacHint = std::string(ConverterFields::kBacHint) + " " + formatFixed(Bac, 3) + " T";
 
     // 16.
-    if (fill > kFillLimit) messages.push_back(kFillAbove);
+    if (fill > kFillLimit) messages.push_back(suite::kFillAboveMessage);
     return messages;
 }
 
