@@ -24,6 +24,8 @@ InputRange inputRange(Quantity q) {
         case Quantity::WireDiameter: return {0.01, 10};
         case Quantity::Power: return {0.001, 1000000};  // 1 mW to 1 MW
         case Quantity::RingCount: return {1, 100};
+        case Quantity::FrequencyHz: return {1, 100000};
+        case Quantity::InsulationThickness: return {0, 10};
     }
     return {};
 }

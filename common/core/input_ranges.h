@@ -27,6 +27,8 @@ enum class Quantity {
     WireDiameter,          // mm
     Power,                 // W
     RingCount,             // rings in a stack
+    FrequencyHz,           // mains frequency, Hz
+    InsulationThickness,   // insulation between layers or windings, mm (0: none)
 };
 
 struct InputRange {

@@ -9,7 +9,6 @@
 
 namespace suite {
 
-namespace {
 // A proposed name is made of field texts, which may hold anything: every character that a
 // file name may not contain on Windows or Linux (a "/" would even lead into another
 // folder) becomes "_".
@@ -20,7 +19,6 @@ std::string fileNameFromFields(std::string name) {
     }
     return name;
 }
-}  // namespace
 
 ProgramDialog::ProgramDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits)
     : Dialog(tmpl, std::move(className)), traits_(std::move(traits)) {

@@ -14,6 +14,10 @@
 
 namespace suite {
 
+// A file name made of field texts: every character a file name may not hold on Windows or
+// Linux (path separators above all) becomes "_", so the file stays in the current folder.
+std::string fileNameFromFields(std::string name);
+
 enum class MaterialFamily { None, Powder, Ferrite };
 
 struct ProgramTraits {
