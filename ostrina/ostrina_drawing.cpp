@@ -18,7 +18,7 @@ const Color kDimension{20, 40, 150};
 const Color kWhite{255, 255, 255};
 
 constexpr double kLetter = 7;     // dimension letters, dialog units high
-constexpr double kDiagramText = 6.5;  // the diagram's labels: 12 pixels at 1.9 pixels per unit
+constexpr double kDiagramText = 8;  // the diagram's labels, as high as the dialog's own text
 
 // The width of a text as the dialog font draws it, roughly: letters and digits average half
 // their height, points and spaces less.
@@ -138,8 +138,8 @@ void twoLegs(Drawing& d, bool strip) {
     d.extension(x, top - 1, x, 8);
     d.extension(x + a, top - 1, x + a, 8);
     d.dimH(x, x + a, 10, "Ls");
-    d.dimH(x + a, x + a + lok, top + a + hok / 2 + 4, "Lok");
-    d.dimV(x + a + lok / 2 - 8, top + a, top + a + hok, "Hok");
+    d.dimH(x + a, x + a + lok, top + a + hok - 4, "Lok");
+    d.dimV(x + a + lok / 2, top + a + 2, top + a + hok - 12, "Hok");
     sideView(d, top, h);
 }
 
@@ -164,8 +164,9 @@ void shell(Drawing& d, bool strip) {
     d.extension(c1, top - 1, c1, 8);
     d.extension(c2, top - 1, c2, 8);
     d.dimH(c1, c2, 10, "Ls");
-    d.dimH(x + a, x + a + lok, top + a + hok / 2 + 6, "Lok");
-    d.dimV(x + a + lok / 2 - 4, top + a, top + a + hok, "Hok");
+    d.dimH(x + a, x + a + lok, top + a + hok - 4, "Lok");
+    const double right = x + 3 * a + lok;  // the second window
+    d.dimV(right + lok / 2 - 3, top + a, top + a + hok, "Hok");
     sideView(d, top, h);
 }
 
@@ -194,9 +195,11 @@ void drawWindowDiagram(dlg::Painter& p, const dlg::Rect& strip, int shape, const
         p.setPen(colour, 1);
         p.setBrush(colour);
         if (x2 > x1) p.rectangle(x1, strip.y, x2 - x1, strip.h);
+        // A label wider than its bar is drawn smaller, down to a size still readable.
+        const double unit = textWidth(text, 1);
+        const double height = std::clamp((x2 - x1 - 2) / unit, 6.0, kDiagramText);
         p.setPen(kWhite, 1);
-        p.text((x1 + x2 - textWidth(text, kDiagramText)) / 2, strip.y + (strip.h - kDiagramText) / 2, text,
-               kDiagramText);
+        p.text((x1 + x2 - unit * height) / 2, strip.y + (strip.h - height) / 2, text, height);
     };
     p.setPen({0, 255, 0}, 1);
     p.setBrush({0, 255, 0});

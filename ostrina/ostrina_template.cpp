@@ -21,11 +21,11 @@ void coreResult(std::vector<ControlTemplate>& c, int y, const char* label, int v
 
 // A row of the primary group.
 void primaryRow(std::vector<ControlTemplate>& c, int y, const char* label, int id, bool input) {
-    c.push_back({NO_ID, ControlKind::Static, label, {268, y + 2, 104, 8}, NoStyle, NO_ID, 0, 100, input ? NO_ID : id});
+    c.push_back({NO_ID, ControlKind::Static, label, {268, y + 2, 114, 8}, NoStyle, NO_ID, 0, 100, input ? NO_ID : id});
     if (input)
-        c.push_back({id, ControlKind::Edit, "", {374, y, 46, 11}, Right | AutoHScroll});
+        c.push_back({id, ControlKind::Edit, "", {383, y, 38, 11}, Right | AutoHScroll});
     else
-        c.push_back({id, ControlKind::Static, "", {374, y + 1, 46, 9}, Right | Border});
+        c.push_back({id, ControlKind::Static, "", {383, y + 1, 38, 9}, Right | Border});
 }
 
 constexpr int kColumnX = 382, kColumnW = 40, kColumnStep = 42;
@@ -71,10 +71,10 @@ DialogTemplate build() {
         c.push_back({dimLabels[i], ControlKind::Static, dimCaptions[i], {16 + 60 * i, 95, 50, 8}, Center});
         c.push_back({dimEdits[i], ControlKind::Edit, "", {16 + 60 * i, 104, 50, 11}, Right | AutoHScroll});
     }
-    c.push_back({NO_ID, ControlKind::Static, "Ширина и высота каркаса, мм", {14, 120, 104, 8}});
-    c.push_back({kHkar, ControlKind::Edit, "", {118, 118, 32, 11}, Right | AutoHScroll});
-    c.push_back({kHkarLabel, ControlKind::Static, "Ls+", {152, 120, 34, 8}});
-    c.push_back({kHkar1, ControlKind::Edit, "", {188, 118, 32, 11}, Right | AutoHScroll});
+    c.push_back({NO_ID, ControlKind::Static, "Ширина и высота каркаса, мм", {14, 120, 114, 8}});
+    c.push_back({kHkar, ControlKind::Edit, "", {128, 118, 28, 11}, Right | AutoHScroll});
+    c.push_back({kHkarLabel, ControlKind::Static, "Ls+", {158, 120, 34, 8}});
+    c.push_back({kHkar1, ControlKind::Edit, "", {192, 118, 28, 11}, Right | AutoHScroll});
     c.push_back({kHkar1Label, ControlKind::Static, "Hs+", {222, 120, 30, 8}});
     c.push_back({kRazmery, ControlKind::Check, "Задать размеры каркаса", {14, 132, 150, 10}});
     coreInput(c, 145, "Длина каркаса под намотку, мм", kLkar);

@@ -130,6 +130,18 @@ def main():
             body = open(written, 'rb').read().decode('utf-16-le')
             check('stopped comment file', body == head, repr(body))
 
+        # Help ("Помощь " with its trailing space, a Latin "OK") and About.
+        with open(os.path.join(folder, 'ReadMe.txt'), 'wb') as fh:
+            fh.write(utf16('Справка'))
+        code, s, err = script(exe, folder, ['menu 57670', 'dump', 'click 1', 'menu 57664', 'dump', 'end'])
+        helpbox, about = s
+        check('help', helpbox['caption'] == 'Помощь ' and text(helpbox, 1) == 'OK' and text(helpbox, 1000) == 'Справка',
+              str((helpbox['caption'], text(helpbox, 1))))
+        about_texts = [v.get('text') for v in about['controls'].values()]
+        check('about', all(t in json.dumps(about, ensure_ascii=False) for t in
+                           ('Ostrina - Программа расчета сетевого силового трансформатора', 'Версия 4.1', '22.07.2015')),
+              str(about_texts))
+
     for f in failures:
         print('FAIL', f)
     print('%d failures' % len(failures))
