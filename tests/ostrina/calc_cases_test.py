@@ -49,6 +49,7 @@ CASES = {
     'ПЛ with a centre tap': dict(core=1, lst='20', hst='40', lok='32', hok='80', **secondaries(('30', '2'), ('15', '1,5'), taps=(0,))),
     'Ш above its flux limit': dict(core=3, lst='32', hst='40', lok='20', hok='56', Bm='1,3'),
     'ШЛ at 1.3 T (no warning)': dict(Bm='1,3', lst='32', hst='40', lok='32', hok='56'),
+    'ПЛ above its flux limit': dict(core=1, lst='20', hst='40', lok='32', hok='80', Bm='1,8'),
     'Г': dict(core=4, lst='25', hst='32', lok='25', hok='64', Bm='1,2', **secondaries(('9', '4'), ('', ''), ('36', '0,5'))),
     'desired diameters': dict(use_d=1, lst='32', hst='40', lok='32', hok='56', d11='0,45', d2=['1', '5', '', '', ''], **secondaries(('20', '5'), ('6', '2'))),
     'five secondaries': dict(core=2, lst='32', hst='50', lok='32', hok='80', **secondaries(('12', '1'), ('15', '1'), ('24', '0,5'), ('5', '2'), ('30', '0,3'))),

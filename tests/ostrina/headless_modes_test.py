@@ -130,6 +130,16 @@ def main():
             body = open(written, 'rb').read().decode('utf-16-le')
             check('stopped comment file', body == head, repr(body))
 
+        # The ring's core block; the hole left after each winding in its comment.
+        code, s, err = script(exe, folder, ['radio 1000', 'type 1001 "100"', 'type 1003 "60"', 'type 1002 "40"',
+                                            'click 5', 'type 1001 "ring"', 'click 1', 'dump', 'end'])
+        ring_state = s[-1]
+        raw = open(os.path.join(folder, 'ring.txt'), 'rb').read().decode('utf-16-le')
+        check('ring comment file', raw.startswith('Сердечник: кольцо\r\nВнешний диаметр 100 мм\r\nВнутренний диаметр '
+                                                  '60 мм\r\nВысота кольца 40 мм\r\nАмплитуда индукции 1.5 Т\r\n')
+              and 'Число витков %s\r\n' % text(ring_state, 1014) in raw
+              and 'Внутренний диаметр после намотки первичной обмотки' in raw, repr(raw[:200]))
+
         # Help ("Помощь " with its trailing space, a Latin "OK") and About.
         with open(os.path.join(folder, 'ReadMe.txt'), 'wb') as fh:
             fh.write(utf16('Справка'))
