@@ -77,6 +77,9 @@ REFUSALS = {
 BOBBIN_TOO_SHORT = ('Расчеты прерваны.\nЗначение "Длина каркаса под намотку, мм" меньше шага намотки провода: на каркасе '
                     'не помещается ни одного витка.')
 
+BOBBIN_TOO_WIDE = ('Расчеты прерваны.\nКаркас не помещается в окне сердечника: ширина каркаса ("Ls+") больше, чем '
+                   'ширина стали и окна вместе.')
+
 failures = []
 
 
@@ -149,9 +152,19 @@ def main():
         for label in [1012, 1011, 1013, 1056, 1016, 1018, 1063, 1074, 1029, 1099]:
             check('short bobbin', c[str(label)]['text'] == '', '%d shows %r' % (label, c[str(label)]['text']))
 
+        # A typed bobbin wider than steel and window together leaves no build space: the power and
+        # the steel section show, nothing after them.
+        code, state = run(exe, root, dict(razmery=1, hkar='80'))
+        c = state['controls']
+        check('bobbin wider than the window', state['messages'][-1]['text'] == BOBBIN_TOO_WIDE,
+              state['messages'][-1]['text'])
+        check('bobbin wider than the window', (c['1064']['text'], c['1098']['text']) == ('100.00', '7.20'))
+        for label in [1014, 1015, 1012, 1013, 1056, 1029, 1099]:
+            check('bobbin wider than the window', c[str(label)]['text'] == '', '%d shows %r' % (label, c[str(label)]['text']))
+
     for f in failures:
         print('FAIL', f)
-    print('%d cases, %d failures' % (len(CASES) + len(REFUSALS) + 1, len(failures)))
+    print('%d cases, %d failures' % (len(CASES) + len(REFUSALS) + 2, len(failures)))
     sys.exit(1 if failures else 0)
 
 
