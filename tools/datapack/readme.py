@@ -2,7 +2,7 @@
 
 import math
 
-from . import catalogues, ferrites, powders, wires
+from . import catalogues, curves, ferrites, powders, wires
 from .textout import dec
 
 ATTRIBUTION = ("Contains data derived from OpenMagnetics MAS "
@@ -19,6 +19,98 @@ def _ferrite_rows(materials):
             m.name, round(m.mu), dec(m.bsat, 3), dec(bmax, 2), dec(bmmax, 2),
             m.frequencies[0], m.frequencies[-1], "; ".join(m.notes) or ""))
     return rows
+
+
+def _deviations(m):
+    """(checked points, skipped points, worst deviation, its point) of a curve grade: every
+    digitised point at 100 °C inside the table, against the loss the programs read there."""
+    fs, bs, _ = ferrites.cells(m)
+    checked, skipped, worst = 0, 0, (0.0, None)
+    for f, b, pv, family in m.curve_grade.points_at_100():
+        if not (fs[0] <= f <= fs[-1] and bs[0] <= b <= bs[-1]):
+            continue
+        got = ferrites.table_loss(m, f, b)
+        if got is None:
+            skipped += 1
+            continue
+        checked += 1
+        d = got / pv - 1
+        if abs(d) >= abs(worst[0]):
+            worst = (d, (f, b, pv, family))
+    return checked, skipped, worst
+
+
+def _curve_section(materials):
+    out = []
+    w = out.append
+    graded = [m for m in materials if m.table is not None and not m.excluded]
+    w("### Grades with the makers' curves\n")
+    w("For the %d grades below the table at 100 °C comes from the loss curves digitised from the"
+      % len(graded))
+    w("makers' data sheets (`ferrite-datasheet-curves.ndjson` of the reference; every curve family")
+    w("at 100 °C: Pv over B at fixed f, Pv over f at fixed B), not from a fit:\n")
+    w("- A cell is interpolated log-log between the digitised points of a curve and log-log")
+    w("  between the neighbouring curves (in B between Pv(f) curves, in f between Pv(B) curves);")
+    w("  where both families cover a cell it holds the geometric mean of the two.")
+    w("- A Pv(B) curve digitised only at another temperature is brought to 100 °C with the Pv(T)")
+    w("  curves at its frequency.")
+    w("- Table points: the frequencies of %s kHz and the flux densities of %s mT that the curves"
+      % (", ".join(str(f) for f in curves.FREQUENCY_SERIES),
+         ", ".join(str(b) for b in sorted(curves.FLUX_PRIORITY))))
+    w("  cover (every Pv(B) curve frequency kept; at most 19 and 9, the designs' usual flux")
+    w("  densities 100, 50, 200, 25, 150, 300, 75, 250 mT first).")
+    w("- Outside the curves a cell stays empty (the programs then stop with their \"no data")
+    w("  around this point\" message instead of inventing a loss), except where the reference's")
+    w("  Steinmetz fit at 100 °C meets every neighbouring curve cell within %d %%: then the fit"
+      % round(100 * curves.FIT_AGREEMENT))
+    w("  fills it. Rows beyond the curves' frequencies (up to a factor %s) come from the fit only"
+      % dec(curves.EXTENSION_FACTOR, 1))
+    w("  when it meets every cell of the outermost curve row within that margin.")
+    w("- `mu` is the data sheet's µi and `Bsat` its value at 100 °C from the same file; where that")
+    w("  file has none, the reference's material record gives it.")
+    w("- Check: every digitised point at 100 °C inside a table's frequency and flux-density span is")
+    w("  compared with the loss the programs read from the table (power law between the")
+    w("  bracketing cells); points next to an empty cell have no answer and are counted apart.")
+    w("  `tests/shipped/shipped_data_test.cpp` repeats this with the programs' own reader and fails")
+    w("  on any point off by more than 10 %.\n")
+    w("Cells: `curves` read from the curves; `local` a power law through the curve points within")
+    w("a factor %s in f and %s in B of the cell that meets each of them within %d %%; `between`"
+      % (dec(curves.LOCAL_SPANS[-1][0], 1), dec(curves.LOCAL_SPANS[-1][1], 1), round(100 * curves.FIT_AGREEMENT)))
+    w("log-log between the filled cells on either side in its row or column (so that no empty cell")
+    w("stands between two with data); `fit` the reference's Steinmetz fit at 100 °C where it meets")
+    w("the neighbouring curve cells; `empty` no data.\n")
+    w("| file | mu | Bsat 100 °C (T) | table kHz | table mT | cells: curves / local / between / fit / empty | points checked | worst deviation (point) | points next to an empty cell |")
+    w("|---|---|---|---|---|---|---|---|---|")
+    for m in graded:
+        fs, bs, _, source = m.table
+        flat = [c for row in source for c in row]
+        checked, skipped, (d, point) = _deviations(m)
+        where = "" if point is None else " (%g kHz, %g mT, %s: %s)" % (point[0], point[1], point[3], dec(point[2], 3))
+        w("| %s | %d | %s | %s–%s | %s–%s | %d / %d / %d / %d / %d | %d | %+.1f %%%s | %d |" % (
+            m.name, round(m.mu), dec(m.bsat, 3), fs[0], fs[-1], bs[0], bs[-1],
+            flat.count("curves"), flat.count("local"), flat.count("between"), flat.count("fit"),
+            flat.count("empty"),
+            checked, 100 * d, where, skipped))
+    w("")
+    w("Data-sheet headline figures that the same data sheet's typical curves do not meet (the")
+    w("tables follow the curves):\n")
+    by_name = {m.grade: m for m in graded}
+    for grade, points in sorted(ferrites.TABLE_FIGURES.items()):
+        m = by_name.get(grade)
+        if m is None:
+            continue
+        parts = []
+        for f, b, p, source in points:
+            got = ferrites.table_loss(m, f, b)
+            parts.append("%d kHz, %d mT: %d in the table of figures, %s in the shipped table (%+.0f %%)"
+                         % (f, b, p, dec(got, 3), 100 * (got / p - 1)))
+        w("- %s (%s): %s." % (grade, points[0][3], "; ".join(parts)))
+    w("")
+    w("Grades asked for but not shipped:\n")
+    for grade, why in ferrites.MISSING_GRADES:
+        w("- %s: %s" % (grade, why))
+    w("")
+    return out
 
 
 def _left_out(materials):
@@ -114,9 +206,8 @@ def text(report):
     w("  Loss must rise with frequency at every tabulated flux density; where the next row would")
     w("  fall somewhere (a step between ranges outside that region), the table ends before it.")
     w("  The programs extrapolate beyond the last table frequency; Zentora limits its frequency to it.")
-    w("- Datasheet checks at 100 °C; a table must meet each within %+d…%+d %% (the makers' typical"
-      % tuple(round(100 * x) for x in ferrites.CHECK_TOLERANCE))
-    w("  values scatter by about ±25 %; an overestimate is the safe side), or the build stops:")
+    w("- Datasheet checks at 100 °C for grades without curves; a table must meet each within")
+    w("  ±%d %%, or the build stops:" % round(100 * ferrites.CHECK_TOLERANCE))
     for grade, points in sorted(ferrites.CHECKS.items()):
         w("  %s: %s." % (grade, "; ".join("%d kW/m³ at %d kHz, %d mT (%s)" % (p, f, b, s)
                                         for f, b, p, s in points)))
@@ -125,6 +216,7 @@ def text(report):
     w("  0.01 T. Where a record gives a higher value at 100 °C than at 25 °C (3F3, 3F46: swapped),")
     w("  the lower one is used.")
     w("- `mu`: initial permeability at 25 °C (interpolated in the reference's temperature curve).\n")
+    out.extend(_curve_section(ferrite_list))
     w("| file | mu | Bsat 100 °C (T) | Bmax | Bmmax | table kHz | notes |")
     w("|---|---|---|---|---|---|---|")
     out.extend(_ferrite_rows(ferrite_list))
