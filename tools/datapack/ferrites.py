@@ -44,7 +44,14 @@ MAKERS = {
 # misses one of them by more than CHECK_TOLERANCE stops the build.
 CHECKS = {
     # TDK, SIFERRIT material N87 data sheet: typical relative core loss.
-    "N87": [(100, 200, 375, "TDK N87 data sheet")],
+    "N87": [(100, 200, 375, "TDK N87 data sheet"),
+            (25, 200, 60, "TDK N87 curves"), (100, 100, 51, "TDK N87 curves"),
+            (200, 100, 171, "TDK N87 curves"), (300, 100, 383, "TDK N87 curves"),
+            (400, 50, 135, "TDK N87 curves")],
+    # TDK N49, N95 and Ferroxcube 3C92 data sheets: typical loss curves.
+    "N49": [(100, 100, 86, "TDK N49 curves"), (500, 50, 80, "TDK N49 curves")],
+    "N95": [(25, 200, 55, "TDK N95 curves")],
+    "3C92": [(25, 200, 40, "Ferroxcube 3C92 curves")],
     # TDK, SIFERRIT material N97 data sheet: typical relative core loss.
     "N97": [(100, 200, 300, "TDK N97 data sheet")],
     # TDK N27 data at 100 °C as used by OpenMagnetics MKF tests/TestCoreLosses.cpp.

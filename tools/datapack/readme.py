@@ -3,7 +3,7 @@
 import math
 
 from . import catalogues, curves, ferrites, powders, wires
-from .textout import dec
+from .textout import dec, sig
 
 ATTRIBUTION = ("Contains data derived from OpenMagnetics MAS "
                "(https://github.com/OpenMagnetics/MAS), licensed under the Apache License 2.0.")
@@ -221,9 +221,14 @@ def text(report):
     w("  The programs extrapolate beyond the last table frequency; Zentora limits its frequency to it.")
     w("- Data-sheet figures at 100 °C (the grades with curves meet theirs through the curves); the")
     w("  shipped table must meet each within ±%d %%, or the build stops:" % round(100 * ferrites.CHECK_TOLERANCE))
+    by_grade = {m.grade: m for m in ferrite_list if not m.excluded}
     for grade, points in sorted(ferrites.CHECKS.items()):
-        w("  %s: %s." % (grade, "; ".join("%d kW/m³ at %d kHz, %d mT (%s)" % (p, f, b, s)
-                                        for f, b, p, s in points)))
+        m = by_grade[grade]
+        w("  %s: %s." % (grade, "; ".join(
+            "%d kW/m³ at %d kHz, %d mT (%s): shipped %s, %+.1f %%" % (
+                p, f, b, s, sig(ferrites.table_loss(m, f, b), 4),
+                100 * (ferrites.table_loss(m, f, b) / p - 1))
+            for f, b, p, s in points)))
     w("- `Bmax` = %d %% and `Bmmax` = %d %% of the saturation flux density at 100 °C, rounded down to"
       % (round(100 * ferrites.BMAX_SHARE), round(100 * ferrites.BMMAX_SHARE)))
     w("  0.01 T. Where a record gives a higher value at 100 °C than at 25 °C (3F3, 3F46: swapped),")
