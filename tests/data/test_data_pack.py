@@ -399,6 +399,24 @@ class FerriteMaterialsTest(unittest.TestCase):
                     self.assertEqual(lookup(text, key), lookup_at_line_start(text, key))
 
 
+    def test_no_step_between_neighbouring_frequencies(self):
+        # A step between two fits at their common frequency shows as a jump of the local
+        # exponent d ln Pv / d ln f: a step of 1.5 between rows 1.25 apart changes it by 1.8
+        # and back. Complete tables (the fitted grades) stay smooth; tables read from the
+        # makers' curves (those with empty cells) follow whatever the curves show.
+        for f in material_files("Ferrites_Materials"):
+            m = FerriteMaterial(text_of("Ferrites_Materials", f))
+            cells = [m.T[i][j] for i in range(1, m.nF + 1) for j in range(1, m.nB + 1)]
+            if not all(v > 0 for v in cells):
+                continue
+            for j in range(1, m.nB + 1):
+                slopes = [math.log(m.T[i + 1][j] / m.T[i][j]) / math.log(m.T[i + 1][0] / m.T[i][0])
+                          for i in range(1, m.nF)]
+                for i, (a, b) in enumerate(zip(slopes, slopes[1:]), start=2):
+                    with self.subTest(material=f, B=m.T[0][j], f=m.T[i][0]):
+                        self.assertLess(abs(b - a), 1.5)
+
+
 class PowderMaterialsTest(unittest.TestCase):
     REQUIRED = ["26u Kool Mu Magnetics", "40u Kool Mu Magnetics", "60u Kool Mu Magnetics",
                 "75u Kool Mu Magnetics", "90u Kool Mu Magnetics", "125u Kool Mu Magnetics",
