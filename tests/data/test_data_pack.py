@@ -5,9 +5,11 @@ and checked against makers' published figures.
 Runs without the C++ build: python3 tests/data/test_data_pack.py
 """
 
+import json
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -279,6 +281,52 @@ class RegenerationTest(unittest.TestCase):
                              "files differ: run tools/make-data %s data" % ref)
             changed = [n for n in fresh if fresh[n] != committed[n]]
             self.assertEqual(changed, [], "run tools/make-data %s data" % ref)
+
+    def test_rerun_over_a_data_folder(self):
+        # A second run over a filled folder writes the same bytes, keeps the users' own
+        # catalogue, and a run that stops (a maker's figure missed by a broken reference)
+        # leaves the folder exactly as it was, without any scratch files.
+        ref = reference_dir()
+        if not os.path.isdir(ref):
+            self.skipTest("no reference folder at %s (set SUITE_REFERENCE_DIR)" % ref)
+        env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
+
+        def tree(root):
+            out = {}
+            for folder, _, names in os.walk(root):
+                for n in names:
+                    p = os.path.join(folder, n)
+                    with open(p, "rb") as f:
+                        out[os.path.relpath(p, root)] = f.read()
+            return out
+
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "data")
+            shutil.copytree(DATA, out)
+            user = os.path.join(out, "Bases_Cores", "UserFerritesCores.txt")
+            with open(user, "wb") as f:
+                f.write("[E 99/1/1]\r\nAe = 1\r\n\r\n".encode("utf-16-le"))
+            before = tree(out)
+            run = subprocess.run([sys.executable, GENERATOR, ref, out], capture_output=True, text=True, env=env)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            self.assertEqual(tree(out), before)
+
+            broken = os.path.join(tmp, "reference")
+            shutil.copytree(ref, broken)
+            curves = os.path.join(broken, "ferrite-datasheet-curves.ndjson")
+            with open(curves, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+            with open(curves, "w", encoding="utf-8") as f:
+                for line in lines:
+                    record = json.loads(line)
+                    if record["grade"] == "N87":
+                        for point in record["loss_points"]:
+                            point["Pv_kW_m3"] *= 1.5
+                    f.write(json.dumps(record) + "\n")
+            run = subprocess.run([sys.executable, GENERATOR, broken, out], capture_output=True, text=True, env=env)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn("N87 Epcos", run.stderr)
+            self.assertEqual(tree(out), before)
 
     def test_generator_refuses_a_wrong_call(self):
         env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")

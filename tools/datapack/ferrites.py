@@ -416,6 +416,9 @@ def apply_curves(m, curve_record):
     if curve_record.get("Bsat_100C_T"):
         m.bsat = curve_record["Bsat_100C_T"]
     m.notes = ["table from the data-sheet curves at 100 °C"] + cg.notes
+    if m.ranges and m.temperature != TABLE_TEMPERATURE:
+        m.notes.append("its fit cells from the reference's fit taken at %g °C (its temperature "
+                       "factor halves the loss at 100 °C)" % m.temperature)
     if m.bsat is None:
         m.excluded = "no saturation flux density at 100 °C in the reference"
     else:
