@@ -268,7 +268,7 @@ def text(report):
     w("  equations, in mW/cm³ with B in T and f in kHz, above the break frequency:")
     for name, (a, b, c) in sorted(powders.MAKER_LOSS_FITS.items()):
         w("  %s: %s·B^%s·f^%s;" % (name, a, b, c))
-    w("  the programs check each shipped Magnetics loss against these fits (or the reference's)")
+    w("  `tests/shipped` checks each shipped Magnetics loss against these fits (or the reference's)")
     w("  at 100 kHz/100 mT and 50 kHz/200 mT (within 10 %).")
     w("- Roll-off of XFlux 40µ: the reference's toroid fit is a copy of High Flux 40µ's; XFlux's")
     w("  own fit for 40µ (its E, ER and U core data in the reference) is used.")
@@ -347,7 +347,7 @@ def text(report):
       % "; ".join("`%s` Ae %s mm², le %s mm" % (n, dec(a, 1), dec(l, 1))
                   for n, (a, l) in catalogues.MAKER_RING_VALUES.items()))
     w("The Micrometals part names stand beside the `D …` names of the same rings (those keep IEC")
-    w("60205);")
+    w("60205).")
     w("`D 32.8/20.1/10.7`, the default ring of one program, is not in the reference and is computed")
     w("from the dimensions in its name.\n")
 
