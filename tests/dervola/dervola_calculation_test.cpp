@@ -419,7 +419,8 @@ TEST(DervolaCalculation, DesignsWithTheShippedData) {
     // The shipped table has no 0.38 mm wire: outputs 3 and 4 are told of the 0.4 mm one.
     EXPECT_EQ(messages, std::vector<std::string>(
                             2, "Указанный желаемый диаметр 0.38 мм заменен на ближайший стандартный диаметр 0.4 мм"));
-    // AL0 = 75 × 4π/10 × 66.87 / 61.04 / 1000 = 0.1033 µH and L = 68.11 µH: √(L / AL0) = 25.7,
+    // The T106 ring carries Micrometals' own Ae = 65.9 mm² and le = 64.9 mm:
+    // AL0 = 75 × 4π/10 × 65.9 / 64.9 / 1000 = 0.0957 µH and L = 68.11 µH: √(L / AL0) = 26.7,
     // and the roll-off at the design field of some 300 A/m is below one per cent.
     const int turns = std::stoi(f.res[0].turns);
     EXPECT_GE(turns, 26);

@@ -374,7 +374,7 @@ TEST(FerriteMaterial, Messages) {
 TEST(FerriteMaterial, ShippedMaterials) {
     const std::string folder = SUITE_DATA_DIR "/Ferrites_Materials/";
     const std::vector<std::string> files = listFiles(folder, "*.txt");
-    ASSERT_EQ(files.size(), 48u);
+    ASSERT_EQ(files.size(), 50u);
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         FerriteMaterial m;
@@ -384,8 +384,14 @@ TEST(FerriteMaterial, ShippedMaterials) {
         EXPECT_EQ(m.nF(), countKeys(text, "F"));
         ASSERT_GE(m.nB(), 2);
         ASSERT_GE(m.nF(), 2);
+        // Tables read from the makers' curves leave a cell empty (0) where the curves have no
+        // data; every other table is complete.
+        bool complete = true;
         for (const std::vector<double>& row : m.loss)
-            for (double cell : row) EXPECT_TRUE(std::isfinite(cell) && cell > 0) << cell;
+            for (double cell : row) {
+                EXPECT_TRUE(std::isfinite(cell) && cell >= 0) << cell;
+                complete = complete && cell > 0;
+            }
         EXPECT_GT(m.Bmax, 0);
         EXPECT_GE(m.Bmmax, m.Bmax);
         EXPECT_GT(m.mu, 0);
@@ -401,11 +407,19 @@ TEST(FerriteMaterial, ShippedMaterials) {
             const bool inside = F >= m.frequencies.front() && F <= m.frequencies.back();
             for (double B = 0.01; B < 0.5; B += 0.01) {
                 const std::optional<double> p = m.lossDensity(F, B);
+                if (!complete && !p) continue;  // next to an empty cell: no answer, never a guess
                 ASSERT_TRUE(p && std::isfinite(*p) && *p > 0) << F << " kHz, " << B << " T";
                 const std::optional<RingLossCheck> ring = m.lossCheckForRings(F, B);
                 ASSERT_TRUE(ring.has_value()) << F << " kHz, " << B << " T";
                 const std::optional<double> plain = m.allowedFluxDensity(F, *p);
                 const std::optional<double> rings = m.allowedFluxDensityForRings(F, *p);
+                if (!complete && !(plain && rings)) {
+                    // The inverse may start from a column pair with an empty cell: no answer,
+                    // or a flux density within the limits.
+                    EXPECT_TRUE(!plain || (*plain > 0 && *plain <= m.Bmmax)) << F << " kHz, " << B << " T";
+                    EXPECT_TRUE(!rings || (*rings > 0 && *rings <= m.Bmmax)) << F << " kHz, " << B << " T";
+                    continue;
+                }
                 ASSERT_TRUE(plain && rings) << F << " kHz, " << B << " T";
                 EXPECT_TRUE(*plain > 0 && *plain <= m.Bmmax && *rings > 0 && *rings <= m.Bmmax);
                 if (inside && B < m.Bmmax) {

@@ -20,7 +20,8 @@ def write(reference_dir, out_dir):
 
     # Ferrite materials.
     ferrite_records = reference.load(reference_dir, "ferrite-materials.ndjson")
-    ferrite_list = ferrites.build_all(ferrite_records)
+    curve_records = reference.load(reference_dir, "ferrite-datasheet-curves.ndjson")
+    ferrite_list = ferrites.build_all(ferrite_records, curve_records)
     shipped = [m for m in ferrite_list if not m.excluded]
     for m in shipped:
         body = ferrites.text(m)

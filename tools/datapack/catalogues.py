@@ -24,7 +24,8 @@ GEOMETRY_TOLERANCE = 0.04
 MAKER_VALUES = {
     "E 13/7/4": (29.7, 12.4), "E 16/8/5": (37.6, 20.1), "E 19/8/5": (39.6, 22.5),
     "E 20/10/6": (46.0, 32.0), "E 25/13/7": (57.5, 52.5), "E 30/15/7": (67.0, 60.0),
-    "E 32/16/9": (74.0, 83.0), "E 42/21/15": (97.0, 178.0), "E 42/21/20": (97.0, 233.0),
+    "E 32/16/9": (74.0, 83.0), "E 40/16/12": (77.0, 148.0), "E 42/21/15": (97.0, 178.0),
+    "E 42/21/20": (97.0, 233.0),
     "E 47/20/16": (89.3, 233.0), "E 55/28/21": (124.0, 353.0), "E 56/24/19": (107.0, 337.0),
     "E 65/32/27": (147.0, 540.0), "E 70/33/32": (149.0, 683.0),
     "ETD 19/14/8": (55.3, 44.1), "ETD 29/16/10": (72.0, 76.0), "ETD 34/17/11": (78.6, 97.1),
@@ -40,6 +41,32 @@ MAKER_VALUES = {
     "P 30/19": (45.2, 137.0), "P 36/22": (53.2, 202.0), "P 42/29": (68.6, 265.0),
 }
 
+# Shapes of the reference whose records contradict themselves, left out:
+DROPPED_SHAPES = {
+    # back only 0.8 mm thick (B 7.2, D 6.4): the set's Ae would be a third of its 143 mm²
+    # centre leg
+    "EQ 32/22/7.2": "its back (B − D = 0.8 mm) leaves a third of the centre leg's area",
+    # depth 3.55 mm, the centre-leg width, where its name says 6 mm
+    "E 13/7/6": "its depth C equals the centre-leg width (3.55 mm) where the name says 6 mm",
+    # its round leg (16.5 mm) is wider than the core is deep (14.6 mm); swapped, the back
+    # would be 2.5 mm thin
+    "ER 49": "its round centre leg (16.5 mm) is wider than the core's depth (14.6 mm)",
+}
+
+# Ae of an E-type set lies within this share of its centre-leg area: the effective area of the
+# five segments exceeds the narrowest one by up to a third (flat EQ cores), and a set whose
+# Ae falls far below its centre leg has a back or outer legs that the record gets wrong.
+CENTRE_LEG_SHARE = (0.6, 1.35)
+
+# RM and PQ sets: the makers' effective parameters (Ae mm², le mm) of the TDK (EPCOS) and
+# Ferroxcube data sheets; An from the bobbin of the reference.
+RM_PQ_VALUES = {
+    "RM 8": (64.0, 38.4), "RM 10": (96.6, 44.6), "RM 12": (146.0, 56.6), "RM 14": (198.0, 70.0),
+    "PQ 20/16": (62.0, 37.4), "PQ 20/20": (62.0, 45.7), "PQ 26/20": (121.0, 45.3),
+    "PQ 26/25": (118.0, 54.3), "PQ 32/20": (170.0, 55.5), "PQ 32/30": (161.0, 74.6),
+    "PQ 35/35": (190.0, 87.9), "PQ 40/40": (201.0, 102.0),
+}
+
 # Names the programs start with; each must be in its catalogue.
 FERRITE_DEFAULTS = ["E 25/13/7", "E 20/10/6", "E 36/18/11", "R 36.0/23.0/15.0"]
 POWDER_DEFAULTS = ["D 26.9/14.7/11.2", "D 32.8/20.1/10.7", "T106"]
@@ -51,6 +78,19 @@ POWDER_OD_MM = (3.5, 80.5)
 # A ring that one program names by default but the reference lacks: its Ae and le follow
 # from the dimensions in its name.
 EXTRA_POWDER_RINGS = [(32.8, 20.1, 10.7)]
+
+# Powder rings under the makers' part names carry the makers' own effective parameters
+# (Ae mm², le mm, after coating), so that AL matches their catalogues: Micrometals iron-powder
+# toroids and the Magnetics 26.9 mm ring (part 0077930 in Kool Mµ). Other rings keep IEC 60205.
+MAKER_RING_VALUES = {
+    "T80 20.2/12.6/6.3": (23.1, 51.5),
+    "T106 26.9/14.5/11.1": (65.9, 64.9),
+    "T130 33.0/19.8/11.1": (69.8, 82.9),
+    "T184 46.7/24.1/18.0": (204.0, 112.0),
+    "D 26.9/14.7/11.2": (65.4, 63.5),
+}
+# Micrometals parts the reference lists without their part number: part -> reference ring.
+MAKER_PARTS = {"T80": "D 20.2/12.6/6.3", "T130": "D 33.0/19.8/11.1", "T184": "D 46.7/24.1/18.0"}
 
 # --- Zentora's ring catalogue -------------------------------------------------------------
 
@@ -76,6 +116,17 @@ MAX_RINGS = 100
 # T 34/20.5/12.5 gives a height of 12.0 mm; EPCOS R 34.0 × 20.5 × 12.5 has Ae = 82.6 mm²,
 # which the 12.5 mm height reproduces.
 DIMENSION_FIXES = {"T 34/20.5/12.5": {"C": 12.5}}
+
+
+def round_leg_fix(name, family, d):
+    """A round centre leg (ER) cannot be wider than the core's depth C: a record with F > C has
+    the leg's diameter F and the half window height D swapped (ER 35, ER 28L, ER 40, ER 48,
+    ER 49 of the reference). Returns the dimensions to use and whether they were swapped."""
+    if family == "er" and d["F"] > d["C"] * 1.001 and d["D"] <= d["C"] * 1.001:
+        d = dict(d)
+        d["D"], d["F"] = d["F"], d["D"]
+        return d, True
+    return d, False
 
 
 def ring_dimensions(record):
@@ -121,6 +172,7 @@ def _ferrite_shapes(shapes):
             footprints.setdefault((round(d["A"], 2), round(d["E"], 2), round(d["F"], 2)), n)
     chosen += [(n, n, "eq") for n in sorted(footprints.values(), key=size)]
     chosen += [(n, n, "p") for n in POT_CORES]
+    chosen += [(n, n, shapes[n]["family"]) for n in RM_PQ_VALUES]
     return chosen
 
 
@@ -167,15 +219,30 @@ def ferrite_cores(shapes_list, bobbins, mu_i):
     bobbin_index = _bobbins_by_shape(bobbins)
     cores = []
     stats = {"bobbin": 0, "share": 0, "fit_errors": []}
+    stats["swapped"] = []
+    stats["dropped"] = sorted(DROPPED_SHAPES.items())
     for name, ref_name, family in _ferrite_shapes(shapes):
+        if ref_name in DROPPED_SHAPES:
+            continue
         d = reference.dimensions_mm(shapes[ref_name])
-        le, ae, _ = effective(family, d)
+        d, swapped = round_leg_fix(ref_name, family, d)
+        if swapped:
+            stats["swapped"].append(name)
+        if ref_name in RM_PQ_VALUES:
+            ae, le = RM_PQ_VALUES[ref_name]
+            centre = None
+        else:
+            le, ae, centre = effective(family, d)
+        if centre is not None and family != "p" and not CENTRE_LEG_SHARE[0] <= ae / centre <= CENTRE_LEG_SHARE[1]:
+            raise ValueError("%s: Ae %.1f against a centre leg of %.1f mm²" % (name, ae, centre))
         if ref_name in MAKER_VALUES:
             want_le, want_ae = MAKER_VALUES[ref_name]
             for got, want, what in ((le, want_le, "le"), (ae, want_ae, "Ae")):
                 if want is not None and abs(got / want - 1) > GEOMETRY_TOLERANCE:
                     raise ValueError("%s: %s %.1f against %.1f of the data sheet" % (name, what, got, want))
         an, from_bobbin = winding_area(ref_name, family, d, bobbin_index)
+        if an > geometry.window_per_side(d):
+            raise ValueError("%s: An %.1f larger than the window" % (name, an))
         stats["bobbin" if from_bobbin else "share"] += 1
         mu_e = geometry.ungapped_mu(mu_i, le, RESIDUAL_GAP_MM)
         gaps = [GAP_RANGE_MM[0] * (GAP_RANGE_MM[1] / GAP_RANGE_MM[0]) ** (i / (GAP_POINTS - 1))
@@ -211,6 +278,8 @@ def powder_cores(shapes_list):
         if any(x[3].name == name for x in rings):
             return
         le, ae = geometry.toroid(od, id_, h)
+        if name in MAKER_RING_VALUES:
+            ae, le = MAKER_RING_VALUES[name]
         rings.append((od, id_, h, Core(name, "t", [("OD", dec(od, 2)), ("ID", dec(id_, 2)),
                                                    ("H", dec(h, 2)), ("Ae", sig(ae, 4)),
                                                    ("le", sig(le, 4))])))
@@ -228,6 +297,16 @@ def powder_cores(shapes_list):
                 add("T%s %.1f/%.1f/%.1f" % (m.group(1), od, id_, h), od, id_, h)
     for od, id_, h in EXTRA_POWDER_RINGS:
         add("D %.1f/%.1f/%.1f" % (od, id_, h), od, id_, h)
+    # Micrometals part numbers the reference gives no alias for: the same ring once more.
+    for part, ring in MAKER_PARTS.items():
+        found = [x for x in rings if x[3].name == ring]
+        if not found:
+            raise ValueError("no ring %s for the part %s" % (ring, part))
+        od, id_, h, _ = found[0]
+        add("%s %s" % (part, ring[2:]), od, id_, h)
+    missing = [n for n in MAKER_RING_VALUES if not any(x[3].name == n for x in rings)]
+    if missing:
+        raise ValueError("makers' rings not in the catalogue: %s" % ", ".join(missing))
     rings.sort(key=lambda x: (x[3].name.startswith("T"), x[0], x[1], x[2], x[3].name))
     return [c for *_, c in rings]
 

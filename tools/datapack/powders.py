@@ -27,6 +27,26 @@ MAGNETICS_FAMILIES = {
 }
 KOOL_MU_GRADES = {26, 40, 60, 75, 90, 125}
 
+# Magnetics' own curve-fit equations per permeability where the reference's toroid loss is
+# not the maker's (High Flux 30–60 % low; Kool Mµ 75µ…125µ reusing the 60µ coefficients):
+# Pv [mW/cm³] = a·B[T]^b·f[kHz]^c above the break frequency, the form of our material files.
+MAKER_LOSS_FITS = {
+    "High Flux 26": (532.55, 2.17, 1.35),
+    "High Flux 40": (1707.09, 2.28, 1.14),
+    "High Flux 60": (47.51, 1.585, 1.43),
+    "High Flux 125": (47.51, 1.585, 1.43),
+    "High Flux 147": (203.61, 2.163, 1.52),
+    "High Flux 160": (203.61, 2.163, 1.52),
+    "Kool Mµ 75": (146.81, 2.022, 1.33),
+    "Kool Mµ 90": (146.81, 2.022, 1.33),
+    "Kool Mµ 125": (71.93, 1.928, 1.47),
+    "XFlux 26": (761.36, 1.977, 1.21),
+    "XFlux 40": (804.88, 1.934, 1.14),
+}
+# The reference's toroid roll-off of XFlux 40 is a copy of High Flux 40's; XFlux's own fit
+# for the same permeability (its E, ER and U core data) is used instead.
+ROLLOFF_VARIANTS = {"XFlux 40": "E/ER/U"}
+
 # Micrometals colour codes of the iron-powder mixes (Micrometals catalogue, colour code table).
 MIX_COLOURS = {
     1: "Blue", 2: "Red", 3: "Gray", 6: "Yellow", 7: "White", 8: "Yellow-Red", 10: "Black",
@@ -45,7 +65,8 @@ class Material:
         self.kind = kind  # "magnetics" or "micrometals"
         initial = record["permeability"]["initial"]
         self.mu = initial["value"]
-        self.bias = initial["modifiers"]["default"]["magneticFieldDcBiasFactor"]
+        variant = ROLLOFF_VARIANTS.get(record["name"], "default")
+        self.bias = initial["modifiers"][variant]["magneticFieldDcBiasFactor"]
         losses = record["volumetricLosses"]["default"]
         if len(losses) != 1 or losses[0]["method"] != kind:
             raise ValueError("%s: unexpected loss data" % name)
@@ -60,6 +81,8 @@ class Material:
 
     def coefficients(self):
         """k0… in the units of the programs' formula (see the module notes)."""
+        if self.record["name"] in MAKER_LOSS_FITS:
+            return list(MAKER_LOSS_FITS[self.record["name"]])
         if self.kind == "magnetics":
             # W/m³ = a·B^b·f[Hz]^c  ->  mW/cm³ = a·1000^c/1000 · B^b · F[kHz]^c
             return [self.loss["a"] * 1000.0 ** self.loss["c"] / 1000.0,

@@ -23,6 +23,16 @@ def is_r40(d_mm):
     return False
 
 
+# R40 sizes between 0.5 and 2.5 mm that winding-wire makers stock but the reference lacks
+# in grade 2 (it has only the R20 sizes there): bare diameter -> maximum overall diameter of
+# grade 2, from the dimension table of IEC 60317-0-1 (mm).
+GRADE_2_ADDITIONS = {
+    0.53: 0.599, 0.6: 0.674, 0.67: 0.749, 0.75: 0.834, 0.85: 0.939, 0.95: 1.044,
+    1.06: 1.157, 1.18: 1.279, 1.32: 1.422, 1.5: 1.606, 1.7: 1.809, 1.9: 2.011,
+    2.12: 2.235, 2.36: 2.478,
+}
+
+
 def select(records):
     """Grade-2 wires from 0.05 to 2.5 mm on the R40 series, ascending, one per diameter."""
     chosen = {}
@@ -39,7 +49,15 @@ def select(records):
         diz = (outer["maximum"] if "maximum" in outer else reference.nominal(outer)) * 1000.0
         if d not in chosen:
             chosen[d] = round(diz, 4)
+    for d, diz in GRADE_2_ADDITIONS.items():
+        if d in chosen:
+            raise ValueError("wire %s mm is in the reference already" % d)
+        chosen[d] = diz
     wires = sorted(chosen.items())
+    # The enamel of an added size must lie between those of its neighbours.
+    for (d0, z0), (d1, z1), (d2, z2) in zip(wires, wires[1:], wires[2:]):
+        if d1 in GRADE_2_ADDITIONS and not (z0 - d0) - 1e-9 <= z1 - d1 <= (z2 - d2) + 1e-9:
+            raise ValueError("wire %s mm: enamel %.3f mm out of line" % (d1, z1 - d1))
     if len(wires) > MAX_WIRES:
         raise ValueError("%d wires do not fit the table of %d" % (len(wires), MAX_WIRES))
     return wires
