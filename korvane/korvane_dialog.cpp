@@ -40,18 +40,6 @@ void clearResults(FlybackFields& f) {
     for (SecondaryResults& out : f.out) out = {};
 }
 
-suite::FerriteCoreControls coreControls() {
-    suite::FerriteCoreControls c;
-    c.shapeE = kShapeE;
-    c.core = kCore;
-    const int dimensions[] = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI};
-    std::copy(std::begin(dimensions), std::end(dimensions), c.dimensions);
-    c.ae = kAe, c.an = kAn, c.le = kLe, c.ve = kVe, c.mu = kMu;
-    c.addByDimensions = kAddByDimensions, c.addByData = kAddByData, c.addCore = kAddCore;
-    c.pictureArea = kPictureArea;
-    return c;
-}
-
 }  // namespace
 
 CKorvaneDlg::CKorvaneDlg() : FerriteCoreDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits(), coreControls(), kDefaultCore) {
