@@ -102,4 +102,45 @@ void coil(Sheet& s, double x0, double y, int humps, double r) {
     s.pen();
 }
 
+void coilDown(Sheet& s, double x, double y0, int humps, double r, int side) {
+    std::vector<PointD> points;
+    const double ry = r * kRound;  // the humps are round on screen
+    for (int h = 0; h < humps; ++h) {
+        const double cy = y0 + ry * (2 * h + 1);
+        for (int k = 0; k <= 12; ++k) {
+            const double a = kPi * k / 12;
+            points.push_back({x + side * r * std::sin(a), cy - ry * std::cos(a)});
+        }
+    }
+    s.pen(1.5);
+    s.wire(points);
+    s.pen();
+}
+
+void resistor(Sheet& s, PointD a, PointD b) {
+    constexpr double length = 16, half = 3;
+    const bool vertical = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
+    const PointD mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    if (vertical) {
+        const double dir = b.y > a.y ? 1 : -1;
+        s.line(a, {a.x, mid.y - dir * length / 2});
+        s.line({a.x, mid.y + dir * length / 2}, b);
+        s.box(mid.x - half, mid.y - length / 2, 2 * half, length, kPaper);
+    } else {
+        const double dir = b.x > a.x ? 1 : -1;
+        s.line(a, {mid.x - dir * length / 2, a.y});
+        s.line({mid.x + dir * length / 2, a.y}, b);
+        s.box(mid.x - length / 2, mid.y - half, length, 2 * half, kPaper);
+    }
+}
+
+void ground(Sheet& s, PointD at) {
+    s.line(at, {at.x, at.y + 5});
+    s.pen(1.5);
+    for (int k = 0; k < 3; ++k) s.line({at.x - 6 + 2 * k, at.y + 5 + 2.5 * k}, {at.x + 6 - 2 * k, at.y + 5 + 2.5 * k});
+    s.pen();
+}
+
+void terminal(Sheet& s, PointD at) { s.circle(at, 2.5, kPaper); }
+
 }  // namespace suite::schematic

@@ -59,4 +59,14 @@ void capacitor(Sheet& s, double x, double top, double bottom, double yc);
 // A winding of `humps` half turns on the horizontal line y from x0, each 2r long.
 void coil(Sheet& s, double x0, double y, int humps, double r);
 
+// A winding of `humps` half turns on the vertical line x from y0 down, each 2r long,
+// bulging to the right (+1) or to the left (-1).
+void coilDown(Sheet& s, double x, double y0, int humps, double r, int side);
+// A resistor on an axis-parallel line from a to b: leads and a box of 16 × 6 units.
+void resistor(Sheet& s, dlg::PointD a, dlg::PointD b);
+// The ground sign hanging from the point.
+void ground(Sheet& s, dlg::PointD at);
+// An output or input terminal: a small open circle.
+void terminal(Sheet& s, dlg::PointD at);
+
 }  // namespace suite::schematic
