@@ -1,5 +1,6 @@
 #include "example_circuit.h"
 
+#include <string>
 #include <vector>
 
 #include "dialogs/schematic.h"
@@ -23,8 +24,8 @@ constexpr double kMidY = 140;
 constexpr double kBridgeX = 112, kBridgeHalf = 26;
 constexpr double kBulkX = 180, kClampRX = 238, kClampCX = 276, kClampDX = 257;
 constexpr double kPrimaryX = 340, kSecondaryX = 372, kDrainY = 160, kSourceY = 206;
-constexpr double kVd2X = 408, kC3X = 440, kChokeX = 458, kC4X = 510;
-constexpr double kR3X = 548, kDividerX = 590, kTerminalX = 630;
+constexpr double kVd2X = 408, kC3X = 440, kChokeX = 458, kC4X = 502;
+constexpr double kDividerX = 526, kR3X = 556, kPhotoX = 590, kTerminalX = 636;
 
 void mains(Sheet& s) {
     const PointD live{18, 96}, neutral{18, 184};
@@ -135,49 +136,46 @@ void secondarySide(Sheet& s) {
     s.label(kC3X + 10, 90, "C3");
     s.label(kC4X + 10, 90, "C4");
 
-    // Feedback: R3 feeds the optocoupler's LED, the shunt regulator DA2 sinks its current as
-    // the divider R4, R5 tells it; the phototransistor pulls the controller's feedback input.
-    resistor(s, {kR3X, kOut}, {kR3X, 84});
-    const double ledTop = 84, ledBottom = 108;
-    diode(s, {kR3X, ledTop}, {kR3X, ledBottom}, 8, 4.5);
-    // DA2: a diode-like symbol with the reference lead to the divider.
-    diode(s, {kR3X, 120}, {kR3X, 108}, 8, 4.5);
-    s.wire({{kR3X, 120}, {kR3X, kOutGround}});
-    s.wire({{kR3X + 4, 112}, {kDividerX, 112}});
-    resistor(s, {kDividerX, kOut}, {kDividerX, 112});
-    resistor(s, {kDividerX, 112}, {kDividerX, kOutGround});
-    s.label(kR3X - 22, 62, "R3");
-    s.label(kR3X - 26, 108, "DA2");
-    s.label(kDividerX + 7, 74, "R4");
-    s.label(kDividerX + 7, 124, "R5");
+    // Feedback: R3 feeds the optocoupler's LED, the shunt regulator DA2 below it sinks the
+    // current as the divider R4, R5 tells it.
+    resistor(s, {kR3X, kOut}, {kR3X, 78});
+    diode(s, {kR3X, 78}, {kR3X, 102}, 8, 4.5);
+    s.wire({{kR3X, 102}, {kR3X, 108}});
+    diode(s, {kR3X, 130}, {kR3X, 108}, 8, 4.5);  // DA2, its cathode up
+    s.wire({{kR3X, 130}, {kR3X, kOutGround}});
+    s.wire({{kR3X - 4, 119}, {kDividerX, 119}});  // the reference input
+    resistor(s, {kDividerX, kOut}, {kDividerX, 119});
+    resistor(s, {kDividerX, 119}, {kDividerX, kOutGround});
+    s.label(kR3X + 6, 58, "R3");
+    s.label(kR3X + 7, 114, "DA2");
+    s.label(kDividerX - 20, 74, "R4");
+    s.label(kDividerX - 20, 126, "R5");
     for (PointD junction : std::vector<PointD>{{kC3X, kOut}, {kC4X, kOut}, {kR3X, kOut}, {kDividerX, kOut},
                                                {kC3X, kOutGround}, {kC4X, kOutGround}, {kR3X, kOutGround},
-                                               {kDividerX, kOutGround}, {kDividerX, 112}})
+                                               {kDividerX, kOutGround}, {kDividerX, 119}})
         s.dot(junction);
 
-    // The optocoupler U1: light from the LED to the transistor below the output's common.
-    const double tx = kR3X, ty = 196;
-    s.pen();
-    for (double dx : {-4.0, 4.0}) {
-        s.line({tx + dx, 118 + 8}, {tx + dx, ty - 18});
-        s.filled({{tx + dx, ty - 14}, {tx + dx - 2.5, ty - 19}, {tx + dx + 2.5, ty - 19}}, kInk);
+    // The optocoupler U1: the LED's light falls on the phototransistor beside it, whose
+    // collector pulls the controller's feedback input and whose emitter is the primary ground.
+    for (double y : {86.0, 94.0}) {
+        s.line({kR3X + 7, y}, {kPhotoX - 6, y});
+        s.filled({{kPhotoX - 3, y}, {kPhotoX - 8, y - 2.4}, {kPhotoX - 8, y + 2.4}}, kInk);
     }
     s.pen(2);
-    s.line({tx - 8, ty - 10}, {tx + 8, ty - 10});
+    s.line({kPhotoX, 79}, {kPhotoX, 101});
     s.pen();
-    s.wire({{tx - 4, ty - 10}, {tx - 12, ty}, {tx - 12, kFeedback}});
-    s.wire({{tx + 4, ty - 10}, {tx + 12, ty}, {tx + 12, ty + 14}});
-    s.filled({{tx + 12, ty}, {tx + 7, ty - 2}, {tx + 10, ty - 6}}, kInk);
-    ground(s, {tx + 12, ty + 14});
-    s.label(tx + 18, ty - 14, "U1");
-    s.wire({{tx - 12, kFeedback}, {206 + 70, kFeedback}});
+    s.wire({{kPhotoX, 84}, {kPhotoX + 10, 76}, {kPhotoX + 26, 76}, {kPhotoX + 26, kFeedback}, {276, kFeedback}});
+    s.wire({{kPhotoX, 96}, {kPhotoX + 10, 104}, {kPhotoX + 10, 112}});
+    s.filled({{kPhotoX + 10, 104}, {kPhotoX + 4, 102.5}, {kPhotoX + 7, 98.5}}, kInk);
+    ground(s, {kPhotoX + 10, 112});
+    s.label(kPhotoX - 4, 62, "U1");
 
     // The output.
     terminal(s, {kTerminalX, kOut});
     terminal(s, {kTerminalX, kOutGround});
-    s.label(kTerminalX - 44, kOut + 6, "+12,25 В");
-    s.label(kTerminalX - 34, kOut + 18, "0,6 А");
-    s.label(kTerminalX - 36, kOutGround + 6, "Общий");
+    const std::string output = "+12,25 В  0,6 А";
+    s.label(kTerminalX + 3 - textWidth(output), kOut - 16, output);
+    s.label(kTerminalX + 3 - textWidth("Общий"), kOutGround + 6, "Общий");
 }
 
 }  // namespace
