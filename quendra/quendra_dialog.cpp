@@ -21,9 +21,7 @@ suite::ProgramTraits quendraTraits() {
     t.fallbackMaterial = kFallbackMaterial;
     t.materialCombo = kMaterial;
     t.materialList = kMaterialFiles;
-    t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
-    t.chooser.openClassName = "COpenFile";
-    t.chooser.saveClassName = "CSaveFile";
+    t.chooser.patterns = {"*.sav-inv", "*.ini"};
     return t;
 }
 

@@ -61,11 +61,11 @@ DialogTemplate build() {
     inputRow(c, 42, "Частота преобразования, кГц", kFrequency);
     inputRow(c, 56, "Макс. допуст. напряжение на ключе, В", kSwitchVoltage);
     // The radios stand beside the fields they enable.
-    c.push_back({kSwitchSat, ControlKind::Radio, "", {12, 86, 10, 10}, GroupStart});
-    c.push_back({kSwitchRds, ControlKind::Radio, "", {12, 72, 10, 10}});
-    label(c, 24, 72, 154, "Сопротивление канала Rds(on), Ом");
+    c.push_back({kSwitchSat, ControlKind::Radio, "", {12, 86, 13, 10}, GroupStart});
+    c.push_back({kSwitchRds, ControlKind::Radio, "", {12, 72, 13, 10}});
+    label(c, 27, 72, 151, "Сопротивление канала Rds(on), Ом");
     edit(c, kRds, 182, 70, 38);
-    label(c, 24, 86, 154, "Напряжение насыщения Uнас., В");
+    label(c, 27, 86, 151, "Напряжение насыщения Uнас., В");
     edit(c, kUsat, 182, 84, 38);
     inputRow(c, 98, "Пороговое напряжение датчика тока, В", kThreshold);
     c.push_back({kGapMode, ControlKind::Radio, "Величина немагнитного зазора, мм", {12, 117, 166, 10}, GroupStart});
@@ -97,7 +97,7 @@ DialogTemplate build() {
     resultRow(c, 111, "Сопротивление датчика тока", kSense, "Ом");
     resultRow(c, 123, "Индуктивность первичной обмотки", kInductance, "", kInductanceUnit);
     const char* const columns[] = {"мин.", "ном.", "макс."};
-    for (int p = 0; p < 3; ++p) label(c, 372 + 42 * p, 150, 40, columns[p], NO_ID, Center);
+    for (int p = 0; p < 3; ++p) label(c, 374 + 42 * p, 150, 40, columns[p], NO_ID, Center);
     const struct {
         const char* caption;
         int first;
@@ -106,8 +106,8 @@ DialogTemplate build() {
                      {"Коэффициент заполнения импульса", kDuty}};
     int y = 161;
     for (const auto& row : pointRows) {
-        label(c, 238, y + 1, 132, row.caption);
-        for (int p = 0; p < 3; ++p) value(c, row.first + p, 372 + 42 * p, y, 40);
+        label(c, 238, y + 1, 134, row.caption);
+        for (int p = 0; p < 3; ++p) value(c, row.first + p, 374 + 42 * p, y, 40);
         y += 14;
     }
 
