@@ -9,6 +9,7 @@
 
 #include "core/wire_table.h"
 #include "magnetics/ferrite_material.h"
+#include "magnetics/gapped_core.h"
 
 namespace korvane {
 
@@ -51,11 +52,7 @@ struct FlybackFields {
 };
 
 // The selected core (catalogue values).
-struct FerriteCore {
-    double Ae = 0, An = 0, le = 0;  // mm², mm², mm
-    int mu = 0;                     // permeability of the ungapped set
-    double k1 = 0, k2 = 0;          // AL = k1 × gap^k2, when both are given
-};
+using FerriteCore = suite::GappedFerriteCore;
 
 struct FlybackOutcome {
     std::vector<std::string> messages;  // in the order they are shown
@@ -68,10 +65,8 @@ constexpr double kAllowedLoss = 200;
 FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const suite::FerriteMaterial& material,
                                 const suite::WireTable& wires);
 
-// The gap (mm) that gives a core inductance factor AL (nH per turn²): the power law of
-// the core when it has one, else the fringing model. Never negative and never above the
-// largest plausible gap (suite::Quantity::Gap); 0 where the models give no number.
-double gapForInductanceFactor(double AL, const FerriteCore& core, const suite::FerriteMaterial& material);
+// The gap (mm) that gives a core inductance factor AL (nH per turn²): see suite::gapForInductanceFactor.
+using suite::gapForInductanceFactor;
 
 // ---- Turn searches ------------------------------------------------------------------------
 // The design rules find turns by counting up one at a time until a voltage ratio reaches

@@ -1,5 +1,10 @@
 #include "korvane_template.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "frame/ferrite_core_group_template.h"
+
 namespace korvane {
 
 using namespace dlg;
@@ -126,49 +131,10 @@ DialogTemplate build() {
     }
 
     // Core.
-    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {504, 4, 210, 316}});
-    const struct {
-        int id;
-        const char* caption;
-        int x, w;
-    } shapes[] = {{kShapeE, "E", 510, 24}, {kShapeEI, "ЕI", 536, 26}, {kShapeER, "ER", 564, 28},
-                  {kShapeETD, "ETD", 594, 32}, {kShapeOther, "Другая", 628, 44}};
-    for (const auto& s : shapes)
-        c.push_back({s.id, ControlKind::Radio, s.caption, {s.x, 16, s.w, 10}, s.id == kShapeE ? GroupStart : NoStyle});
-    c.push_back({kCore, ControlKind::Combo, "", {510, 31, 198, 150}});
-    // The picture (kPictureArea) sits at 510,51 - 610,123; the material beside it.
-    label(c, 616, 52, 92, "Материал:");
-    c.push_back({kMaterial, ControlKind::Combo, "", {616, 62, 92, 150}, DropList});
-    c.push_back({kMaterialFiles, ControlKind::List, "", {616, 80, 20, 10}, Sorted | Hidden});
-    const struct {
-        int id;
-        const char* caption;
-    } dims[] = {{kDimA, "A"}, {kDimB, "B"}, {kDimC, "C"}, {kDimD, "D"}, {kDimH, "H"}, {kDimh, "h"}, {kDimI, "I"}};
-    label(c, 510, 128, 198, "Размеры, мм:");
-    for (int i = 0; i < 7; ++i) {
-        const int x = 510 + (i % 4) * 50, row = 140 + (i / 4) * 15;
-        label(c, x, row + 2, 10, dims[i].caption);
-        edit(c, dims[i].id, x + 11, row, 34);
-    }
-    const struct {
-        int id;
-        const char* caption;
-        const char* unit;
-    } data[] = {{kAe, "Площадь сечения сердечника, Ae", "мм2"},
-                {kAn, "Площадь окна, An", "мм2"},
-                {kLe, "Длина средней линии, le", "мм"},
-                {kVe, "Объем сердечника, Ve", "см3"},
-                {kMu, "Магнитная проницаемость, µ", ""}};
-    y = 172;
-    for (const auto& d : data) {
-        label(c, 510, y + 2, 130, d.caption);
-        edit(c, d.id, 642, y, 40);
-        label(c, 685, y + 2, 24, d.unit);
-        y += 14;
-    }
-    c.push_back({kAddByDimensions, ControlKind::Check, "Добавление в базу (ввод размеров)", {510, 244, 198, 10}});
-    c.push_back({kAddByData, ControlKind::Check, "Добавление в базу (ввод данных)", {510, 257, 198, 10}});
-    c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {510, 272, 198, 16}});
+    suite::FerriteCoreGroupLayout core;
+    core.ids = coreControls();
+    core.material = kMaterial, core.materialFiles = kMaterialFiles;
+    suite::addFerriteCoreGroup(c, core);
 
     // Buttons.
     c.push_back({IDOK, ControlKind::Button, "Рассчитать", {510, 298, 46, 16}, DefaultButton});
@@ -179,6 +145,18 @@ DialogTemplate build() {
 }
 
 }  // namespace
+
+suite::FerriteCoreControls coreControls() {
+    suite::FerriteCoreControls c;
+    c.shapeE = kShapeE;
+    c.core = kCore;
+    const int dimensions[] = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI};
+    std::copy(std::begin(dimensions), std::end(dimensions), c.dimensions);
+    c.ae = kAe, c.an = kAn, c.le = kLe, c.ve = kVe, c.mu = kMu;
+    c.addByDimensions = kAddByDimensions, c.addByData = kAddByData, c.addCore = kAddCore;
+    c.pictureArea = kPictureArea;
+    return c;
+}
 
 const DialogTemplate& mainTemplate() {
     static const DialogTemplate t = build();

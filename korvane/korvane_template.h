@@ -2,6 +2,7 @@
 // Korvane's main window: control numbers and the dialog template.
 
 #include "dialog/dialog_template.h"
+#include "frame/ferrite_core_dialog.h"
 #include "frame/menu_commands.h"
 
 namespace korvane {
@@ -54,6 +55,9 @@ using suite::kMenuHelp;
 
 // Where the core picture is drawn, in dialog units.
 constexpr dlg::Rect kPictureArea{510, 51, 100, 72};
+
+// The numbers of the core group's controls.
+suite::FerriteCoreControls coreControls();
 
 const dlg::DialogTemplate& mainTemplate();
 

@@ -22,8 +22,8 @@ DialogTemplate CHints::makeTemplate(const PictureDialogLayout& layout) {
     return t;
 }
 
-CHints::CHints(const PictureDialogLayout& layout, PictureDrawing drawing)
-    : Dialog(makeTemplate(layout), "CHints"), area_(layout.picture), drawing_(std::move(drawing)) {}
+CHints::CHints(const PictureDialogLayout& layout, PictureDrawing drawing, std::string className)
+    : Dialog(makeTemplate(layout), std::move(className)), area_(layout.picture), drawing_(std::move(drawing)) {}
 
 void CHints::OnPaint(Painter& painter) {
     painter.setPen(kFrame, 1);

@@ -23,7 +23,8 @@ using PictureDrawing = std::function<void(dlg::Painter&, const dlg::Rect&)>;
 
 class CHints : public dlg::Dialog {
 public:
-    CHints(const PictureDialogLayout& layout, PictureDrawing drawing);
+    // A program whose picture dialog has a class of its own (Quendra's CExample) names it.
+    CHints(const PictureDialogLayout& layout, PictureDrawing drawing, std::string className = "CHints");
 
     const dlg::Rect& pictureArea() const { return area_; }
 

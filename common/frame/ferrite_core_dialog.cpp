@@ -1,0 +1,226 @@
+#include "frame/ferrite_core_dialog.h"
+
+#include "core/numbers.h"
+#include "core/text_file.h"
+#include "dialogs/core_picture.h"
+#include "frame/session.h"
+
+namespace suite {
+
+FerriteCoreDialog::FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits programTraits,
+                                     const FerriteCoreControls& controls, std::string defaultCore)
+    : ProgramDialog(tmpl, std::move(className), std::move(programTraits)), ids_(controls), defaultCore_(std::move(defaultCore)) {
+    coreName_ = defaultCore_;
+    currentCore_ = defaultCore_;
+    for (int i = 0; i < 7; ++i) bindText(ids_.dimensions[i], dims_[i]);
+    const std::pair<int, std::string*> data[] = {
+        {ids_.ae, &ae_}, {ids_.an, &an_}, {ids_.le, &le_}, {ids_.ve, &ve_}, {ids_.mu, &mu_}};
+    for (const auto& [id, member] : data) bindText(id, *member);
+    bindRadio(ids_.shapeE, shape_);
+    bindText(ids_.core, coreName_);
+    bindCheck(ids_.addByDimensions, addByDimensions_);
+    bindCheck(ids_.addByData, addByData_);
+
+    onClick(ids_.addCore, [this] { addCore(); });
+    onClick(ids_.addByDimensions, [this] { addByDimensionsClicked(); });
+    onClick(ids_.addByData, [this] { addByDataClicked(); });
+    for (int s = 0; s < 5; ++s) onClick(ids_.shapeE + s, [this] { shapeChosen(); });
+    onSelChange(ids_.core, [this] { coreSelected(); });
+    onEditChange(ids_.core, [this] { coreTyped(); });
+    onSelChange(traits().materialCombo, [this] { materialSelected(); });
+}
+
+bool FerriteCoreDialog::loadMaterial() {
+    return material_.load(dataFolder() + "Ferrites_Materials/", materialName_);
+}
+
+void FerriteCoreDialog::fillCoreList() {
+    clearItems(ids_.core);
+    for (const std::string& name : coresOfShape(catalogue_, shape())) addItem(ids_.core, name);
+}
+
+void FerriteCoreDialog::selectRememberedCore() {
+    std::string name = ferriteCoreToOpen(catalogue_, currentCore_, defaultCore_);
+    if (name.empty()) name = defaultCore_;  // no core at all: the default core's shape, empty
+    shape_ = static_cast<int>(shapeOfCoreName(name));
+    checkRadio(ids_.shapeE + shape_);
+    showShapeList(name);
+}
+
+void FerriteCoreDialog::showShapeList(const std::string& wanted) {
+    fillCoreList();
+    rememberedCore_ = chooseCoreEntry(control(ids_.core).items, wanted, "");
+    setSelection(ids_.core, rememberedCore_);
+    if (rememberedCore_ >= 0) return coreSelected();
+    // Nothing of this shape: no core, so no results that could be taken for its design.
+    clearCoreAndResults();
+    showMessage(noCoresOfShapeMessage(shape()));
+}
+
+bool FerriteCoreDialog::haveCore() {
+    if (rememberedCore_ >= 0) return true;
+    showMessage(noCoresOfShapeMessage(shape()));
+    return false;
+}
+
+void FerriteCoreDialog::clearCoreAndResults() {
+    UpdateData(true);
+    rememberedCore_ = -1;
+    core_ = {};
+    coreName_.clear();
+    emptyCoreFields();
+    clearResults();
+    UpdateData(false);
+    setUpHints();  // the result areas' hints back to their first texts
+}
+
+void FerriteCoreDialog::loadCoresAndSelect() {
+    const std::string message = catalogue_.load(dataFolder(), CatalogueFamily::Ferrite, session().writeFiles);
+    if (!message.empty()) showMessage(message);
+    selectRememberedCore();
+}
+
+void FerriteCoreDialog::disableCoreFields() {
+    for (int id : ids_.dimensions) enable(id, false);
+    for (int id : {ids_.ae, ids_.an, ids_.le, ids_.ve, ids_.mu}) enable(id, false);
+}
+
+void FerriteCoreDialog::coreSelected() {
+    if (adding()) return;
+    UpdateData(true);
+    const int index = selection(ids_.core);
+    if (index < 0) return;
+    rememberedCore_ = index;
+    coreName_ = itemText(ids_.core, index);
+    currentCore_ = coreName_;
+    ae_ = catalogue_.value(coreName_, "Ae");
+    an_ = catalogue_.value(coreName_, "An");
+    le_ = catalogue_.value(coreName_, "le");
+    mu_ = catalogue_.value(coreName_, "mu");
+    std::string k1 = catalogue_.value(coreName_, "k1"), k2 = catalogue_.value(coreName_, "k2");
+    core_.Ae = parseNumber(ae_);
+    core_.An = parseNumber(an_);
+    core_.le = parseNumber(le_);
+    core_.mu = parseInteger(mu_);
+    core_.k1 = parseNumber(k1);
+    core_.k2 = parseNumber(k2);
+    ve_ = formatFixed(core_.le * core_.Ae / 1000, 3);
+    UpdateData(false);
+    Calculate();
+}
+
+void FerriteCoreDialog::coreTyped() {
+    if (adding()) return;
+    setSelection(ids_.core, rememberedCore_);
+    UpdateData(true);
+}
+
+void FerriteCoreDialog::materialSelected() {
+    if (adding()) return;
+    UpdateData(true);
+    const int combo = traits().materialCombo;
+    materialName_ = itemText(combo, selection(combo));
+    loadMaterial();
+    Calculate();
+}
+
+void FerriteCoreDialog::shapeChosen() {
+    UpdateData(true);
+    if (!adding()) {
+        showShapeList(currentCore_);
+    } else if (addByDimensions_ && shape() == CoreShape::Other) {
+        // No dimension formulas for other shapes (the box cannot be turned on there either).
+        leaveAddModes();
+    } else {
+        // The typed name and values stay; the list and the dimensions follow the shape.
+        fillCoreList();
+        if (addByDimensions_) enableDimensionFields();
+    }
+    invalidate();
+}
+
+void FerriteCoreDialog::emptyCoreFields() {
+    for (std::string& d : dims_) d.clear();
+    for (std::string* f : {&ae_, &an_, &le_, &ve_, &mu_}) f->clear();
+}
+
+void FerriteCoreDialog::addByDimensionsClicked() {
+    UpdateData(true);
+    if (addByDimensions_ && shape() == CoreShape::Other) {
+        // Other shapes have no formulas: their data come from the maker's documents.
+        addByDimensions_ = 0;
+        UpdateData(false);
+        return;
+    }
+    if (!addByDimensions_) {
+        leaveAddModes();
+        return;
+    }
+    addByData_ = 0;
+    disableCoreFields();
+    enableDimensionFields();
+    emptyCoreFields();
+    setSelection(ids_.core, -1);
+    coreName_.clear();
+    UpdateData(false);
+    invalidate();
+}
+
+void FerriteCoreDialog::enableDimensionFields() {
+    enable(ids_.mu, true);
+    for (int i = 0; i < 6; ++i) enable(ids_.dimensions[i], true);
+    enable(ids_.dimensions[6], shape() == CoreShape::EI);
+}
+
+void FerriteCoreDialog::addByDataClicked() {
+    UpdateData(true);
+    if (!addByData_) {
+        leaveAddModes();
+        return;
+    }
+    addByDimensions_ = 0;
+    disableCoreFields();
+    for (int id : {ids_.ae, ids_.an, ids_.le, ids_.mu}) enable(id, true);
+    emptyCoreFields();
+    setSelection(ids_.core, -1);
+    coreName_.clear();
+    UpdateData(false);
+    invalidate();
+}
+
+void FerriteCoreDialog::leaveAddModes() {
+    addByDimensions_ = addByData_ = 0;
+    disableCoreFields();
+    UpdateData(false);
+    showShapeList(currentCore_);
+    invalidate();
+}
+
+void FerriteCoreDialog::addCore() {
+    if (!adding()) return;
+    UpdateData(true);
+    const FerriteAddition core = prepareFerriteCore(
+        catalogue_, shape(), addByDimensions_ ? FerriteEntryMode::ByDimensions : FerriteEntryMode::ByData,
+        {coreName_, dims_[0], dims_[1], dims_[2], dims_[3], dims_[4], dims_[5], dims_[6], ae_, an_, le_, mu_});
+    if (!core.ok()) return showMessage(core.refusal);
+    if (!catalogue_.append(core.record)) {
+        return showMessage(
+            cannotWriteMessage(dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Ferrite)));
+    }
+    addByDimensions_ = addByData_ = 0;
+    for (std::string& d : dims_) d.clear();
+    disableCoreFields();
+    coreName_ = currentCore_ = core.name;
+    UpdateData(false);
+    loadMaterial();
+    // The new core is shown in its own shape's list: a name typed under "Другая" may
+    // carry the prefix of a named shape.
+    selectRememberedCore();
+    invalidate();
+}
+
+void FerriteCoreDialog::OnPaint(dlg::Painter& painter) {
+    drawCorePicture(painter, ids_.pictureArea, shape(), addByDimensions_ != 0);
+}
+
+}  // namespace suite

@@ -1,0 +1,83 @@
+#pragma once
+// The core group of the flyback programs on ferrite cores: the shape radios with their core
+// lists, the core box, the material box, the core picture, the dimension and data fields
+// and the two add-core modes with "Добавить сердечник в базу". Each program gives the
+// numbers of these controls and runs its own calculation when a core or material is chosen.
+
+#include <string>
+
+#include "frame/program_dialog.h"
+#include "magnetics/core_catalogue.h"
+#include "magnetics/ferrite_cores.h"
+#include "magnetics/ferrite_material.h"
+#include "magnetics/gapped_core.h"
+
+namespace suite {
+
+// The numbers of the core group's controls in a program's template.
+struct FerriteCoreControls {
+    int shapeE = dlg::NO_ID;  // the five shape radios: E, ЕI, ER, ETD, "Другая" from here on
+    int core = dlg::NO_ID;
+    int dimensions[7] = {};   // A, B, C, D, H, h, I
+    int ae = dlg::NO_ID, an = dlg::NO_ID, le = dlg::NO_ID, ve = dlg::NO_ID, mu = dlg::NO_ID;
+    int addByDimensions = dlg::NO_ID, addByData = dlg::NO_ID, addCore = dlg::NO_ID;
+    dlg::Rect pictureArea;
+};
+
+class FerriteCoreDialog : public ProgramDialog {
+public:
+    // Runs the program's calculation on the fields and shows its results.
+    virtual void Calculate() = 0;
+
+protected:
+    FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits programTraits,
+                      const FerriteCoreControls& controls, std::string defaultCore);
+
+    // Empties the program's results when the chosen shape has no core to calculate on.
+    virtual void clearResults() = 0;
+
+    bool loadMaterial() override;
+    void loadCoresAndSelect() override;
+    void disableCoreFields() override;
+    void OnPaint(dlg::Painter& painter) override;
+
+    // False, with the message, when the chosen shape has no core: nothing to calculate on.
+    bool haveCore();
+    bool adding() const { return addByDimensions_ || addByData_; }
+    CoreShape shape() const { return static_cast<CoreShape>(shape_); }
+    // The shape of the remembered core, its list, the core selected and calculated.
+    void selectRememberedCore();
+
+    GappedFerriteCore core_;
+    FerriteMaterial material_;
+    CoreCatalogue catalogue_;
+    int shape_ = 0;            // CoreShape as the radio index
+    int rememberedCore_ = -1;  // the shown core's list entry; -1 when the shape has none
+    // The core the results belong to, kept in the settings and saved files and shown
+    // again when its shape is chosen: neither an empty shape nor the name typed in an add
+    // mode takes its place.
+    std::string currentCore_;
+    int addByDimensions_ = 0, addByData_ = 0;
+
+private:
+    void fillCoreList();
+    void showShapeList(const std::string& wanted);
+    void clearCoreAndResults();
+    void enableDimensionFields();
+    void coreSelected();
+    void coreTyped();
+    void materialSelected();
+    void shapeChosen();
+    void addByDimensionsClicked();
+    void addByDataClicked();
+    void leaveAddModes();
+    void emptyCoreFields();
+    void addCore();
+
+    FerriteCoreControls ids_;
+    std::string defaultCore_;
+    std::string dims_[7];
+    std::string ae_, an_, le_, ve_, mu_;
+};
+
+}  // namespace suite

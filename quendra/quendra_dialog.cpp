@@ -1,0 +1,258 @@
+#include "quendra_dialog.h"
+
+#include "core/numbers.h"
+#include "example_circuit.h"
+#include "quendra_template.h"
+
+using namespace quendra;
+
+namespace {
+
+const char* const kFallbackMaterial = "N87 Epcos";
+// The core of a first start, and of a file whose core the catalogue does not hold.
+const char* const kDefaultCore = "E 20/10/6";
+
+suite::ProgramTraits quendraTraits() {
+    suite::ProgramTraits t;
+    t.program = "Quendra";
+    t.settingsFile = "Quendra.ini";
+    t.savedExtension = ".sav-inv";
+    t.materials = suite::MaterialFamily::Ferrite;
+    t.fallbackMaterial = kFallbackMaterial;
+    t.materialCombo = kMaterial;
+    t.materialList = kMaterialFiles;
+    t.chooser.patterns = {"*.sav-inv", "*.ini"};
+    return t;
+}
+
+const char* const kCurrentHint = "Действующий ток";
+const char* const kFluxHint = "Амплитуда переменной составляющей индукции";
+
+}  // namespace
+
+CQuendraDlg::CQuendraDlg()
+    : FerriteCoreDialog(mainTemplate(), "CQuendraDlg", quendraTraits(), coreControls(), kDefaultCore) {
+    materialName_ = kFallbackMaterial;
+
+    bindText(kUmin, fields_.Umin);
+    bindText(kUnom, fields_.Unom);
+    bindText(kUmax, fields_.Umax);
+    bindRadio(kSupplyDc, fields_.ac);
+    bindText(kFrequency, fields_.F);
+    bindText(kSwitchVoltage, fields_.Usw);
+    bindRadio(kSwitchSat, fields_.rds);  // the group's order is Uнас. (0), Rds(on) (1)
+    bindText(kRds, fields_.Rds);
+    bindText(kUsat, fields_.Usat);
+    bindText(kThreshold, fields_.Uth);
+    bindText(kPrimaryTurns, fields_.N1);
+    bindText(kPrimaryDiameter, fields_.d1);
+    bindText(kPrimaryStrands, fields_.s1);
+    for (int i = 0; i < 3; ++i) {
+        SecondaryInputs& in = fields_.secondaries[i];
+        bindText(kSecondaryU + i, in.U);
+        bindText(kSecondaryI + i, in.I);
+        bindText(kSecondaryUd + i, in.Ud);
+        bindText(kSecondaryTurns + i, in.N);
+        bindText(kSecondaryDiameter + i, in.d);
+        bindText(kSecondaryStrands + i, in.s);
+        bindText(kUout + i, fields_.out[i].Uout);
+        bindText(kUrev + i, fields_.out[i].Urev);
+        bindText(kRipple + i, fields_.out[i].Ic);
+        bindText(kJ2 + i, fields_.out[i].J);
+    }
+    bindRadio(kGapMode, fields_.alMode);
+    bindText(kGapOrAl, fields_.gapOrAl);
+    bindText(kMaterial, materialName_);
+    const std::pair<int, std::string*> results[] = {
+        {kAlResult, &fields_.AL},         {kMuEffective, &fields_.mue},    {kBpeak, &fields_.Bpk},
+        {kBlimit, &fields_.Blim},         {kCoreLoss, &fields_.coreLoss},  {kFill, &fields_.fill},
+        {kReflectedOut, &fields_.UrOut},  {kSpike, &fields_.spike},        {kPeakCurrent, &fields_.Ipk},
+        {kSense, &fields_.Rsense},        {kInductance, &fields_.L},       {kInductanceUnit, &fields_.LUnit},
+        {kPrimaryJ, &fields_.J1},
+    };
+    for (const auto& [id, member] : results) bindText(id, *member);
+    for (int p = 0; p < 3; ++p) {
+        bindText(kInputCurrent + p, fields_.Iavg[p]);
+        bindText(kFrequencyOut + p, fields_.f[p]);
+        bindText(kDuty + p, fields_.D[p]);
+    }
+
+    onClick(kSave, [this] { save(); });
+    onClick(kLoad, [this] { loadInputs(); });
+    onClick(kSupplyDc, [this] { supplyChosen(false); });
+    onClick(kSupplyAc, [this] { supplyChosen(true); });
+    onClick(kSwitchRds, [this] { showSwitchFields(); });
+    onClick(kSwitchSat, [this] { showSwitchFields(); });
+    onClick(kGapMode, [this] { gapModeChosen(); });
+    onClick(kAlMode, [this] { gapModeChosen(); });
+    onMenu(kMenuClamp, [this] { showClamper(); });
+    onMenu(kMenuExample, [this] { showExample(); });
+}
+
+suite::KeyTable CQuendraDlg::keyTable() {
+    using suite::integerKey;
+    using suite::textKey;
+    suite::KeyTable keys = {
+        textKey("core", currentCore_),        textKey("mater", materialName_),   textKey("zazor", fields_.gapOrAl),
+        integerKey("yes_al", fields_.alMode), textKey("Umin", fields_.Umin),     textKey("Unom", fields_.Unom),
+        textKey("Umax", fields_.Umax),        integerKey("setevoe", fields_.ac), textKey("Fconv", fields_.F),
+        textKey("Utrmax", fields_.Usw),       textKey("Rds", fields_.Rds),       textKey("Unas", fields_.Usat),
+        integerKey("rds", fields_.rds),       textKey("Uthres", fields_.Uth),
+    };
+    const auto each = [&](const char* prefix, std::string SecondaryInputs::*member) {
+        for (int i = 0; i < 3; ++i) keys.push_back(textKey(prefix + std::to_string(i + 1), fields_.secondaries[i].*member));
+    };
+    each("U2", &SecondaryInputs::U);
+    each("I2", &SecondaryInputs::I);
+    each("Ud", &SecondaryInputs::Ud);
+    keys.push_back(textKey("d11", fields_.d1));
+    each("d2", &SecondaryInputs::d);
+    keys.push_back(textKey("w1", fields_.N1));
+    each("w2", &SecondaryInputs::N);
+    keys.push_back(textKey("n1", fields_.s1));
+    each("n2", &SecondaryInputs::s);
+    for (auto [key, member] : {std::pair{"Uclamp", &clamp_.Uclamp}, std::pair{"Ures", &clamp_.Ures},
+                               std::pair{"Ceq", &clamp_.Ceq}, std::pair{"Ls", &clamp_.Ls}, std::pair{"TL1", &clamp_.TL1},
+                               std::pair{"TLs", &clamp_.TLs}})
+        keys.push_back(textKey(key, *member));
+    return keys;
+}
+
+void CQuendraDlg::setUpHints() {
+    setHint(kCore,
+            "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.\n"
+            "Нет необходимости самостоятельно приписывать к названию сердечника префикс его формы.  Префикс формы "
+            "сердечника дописываются программой автоматически.");
+    setHint(kShapeOther, "При выборе формы сердечника \"Другая\" данные взять из документации производителя.");
+    setHint(kAddByDimensions,
+            "Ввод размеров используется для сердечников простой геометрической формы, таких, как кольцо или "
+            "Ш-образных.\n Хотя я сделал расчет данных сердечника по геометрическим размерам, результаты такого "
+            "расчета получаются не точными, так как данные от производителей несколько отличаются от прямого "
+            "расчета по геометрическим размерам.");
+    setHint(kAddByData,
+            "Ввод данных применяется при сложной геометрической форме, когда невозможен расчет данных по "
+            "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
+            "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
+            "произведению площади сечения сердечника на длину средней магнитной линии.");
+    setHint(kSwitchVoltage,
+            "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации "
+            "(даташита).");
+    setHint(kRds, "В это поле следует ввести сопротивление открытого канала Rds(on).");
+    setHint(kUsat,
+            "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
+            "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.");
+    setHint(kSecondaryUd,
+            "В эти поля вводится прямое падение напряжения на диодах, которое можно узнать из даташита.\n"
+            "Если диоды нагружены не на номинальный ток, то по графику в даташите можно оценить падение для "
+            "заданного тока.");
+    setHint(kGapOrAl,
+            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
+            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
+            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
+            "прокладок.");
+    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
+    setHint(kSave, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+    // Result areas whose texts each calculation replaces.
+    setHint(kBpeak, kFluxHint);
+    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, kCurrentHint);
+    for (int i = 0; i < 3; ++i) {
+        setHint(kJ2 + i, kCurrentHint);
+        setHint(kUout + i, "Выходное напряжение");
+        setHint(kUrev + i, "Обратное напряжение на выходном диоде");
+        setHint(kRipple + i,
+                "Действующий ток в выходном конденсаторе.\nКонденсаторы следует выбирать по документации, исходя из "
+                "допустимой величины пульсации тока (Ripple current).");
+    }
+}
+
+void CQuendraDlg::showSwitchFields() {
+    const bool rds = checked(kSwitchRds) != 0;
+    enable(kRds, rds);
+    enable(kUsat, !rds);
+}
+
+void CQuendraDlg::showRestoredStates() { showSwitchFields(); }
+
+void CQuendraDlg::clearResults() {
+    lastAL_ = 0;
+    quendra::clearResults(fields_);
+}
+
+void CQuendraDlg::Calculate() {
+    if (!haveCore()) return;  // the chosen shape has no core: there is nothing to calculate on
+    UpdateData(true);
+    const ZcsOutcome outcome = calculateZcs(fields_, core_, material_, wires());
+    if (outcome.AL > 0) lastAL_ = outcome.AL;
+    UpdateData(false);
+    // A tool tip the run did not reach shows its first text again, not a stale number.
+    setHint(kBpeak, fields_.fluxHint.empty() ? kFluxHint : fields_.fluxHint);
+    for (int p = 0; p < 3; ++p)
+        setHint(kInputCurrent + p, fields_.currentHints[p].empty() ? kCurrentHint : fields_.currentHints[p]);
+    for (int i = 0; i < 3; ++i)
+        setHint(kJ2 + i, fields_.out[i].currentHint.empty() ? kCurrentHint : fields_.out[i].currentHint);
+    for (const std::string& message : outcome.messages) showMessage(message);
+}
+
+void CQuendraDlg::supplyChosen(bool ac) {
+    const bool wasAc = fields_.ac != 0;
+    UpdateData(true);
+    if (ac && !wasAc) {
+        fields_.Umin = "207", fields_.Unom = "230", fields_.Umax = "253";
+    } else if (!ac && wasAc) {
+        for (std::string* field : {&fields_.Umin, &fields_.Unom, &fields_.Umax})
+            *field = suite::formatFixed(suite::parseNumber(*field) * 1.35, 0);
+    }
+    UpdateData(false);
+}
+
+void CQuendraDlg::gapModeChosen() {
+    const int before = fields_.alMode;
+    UpdateData(true);
+    if (fields_.alMode == before) return;
+    if (fields_.alMode) {
+        fields_.gapOrAl = fields_.AL;
+    } else if (lastAL_ > 0 && core_.Ae > 0 && core_.le > 0 && core_.mu > 0 && material_.mu > 0) {
+        fields_.gapOrAl = suite::formatFixed(suite::gapForInductanceFactor(lastAL_, core_, material_) + 0.005, 2);
+    }
+    UpdateData(false);
+    Calculate();
+}
+
+void CQuendraDlg::save() {
+    Calculate();
+    UpdateData(true);
+    std::string name = coreAndMaterialForFileName();
+    name += fields_.gapOrAl + "мм, " + fields_.F + "кГц, " + fields_.Umin + "В, (" + fields_.UrOut + "В)";
+    for (const SecondaryInputs& s : fields_.secondaries)
+        if (!s.U.empty()) name += ", " + s.U + "Вx" + s.I + "А";
+    saveInputs(name + ".sav-inv");
+}
+
+void CQuendraDlg::refreshAfterLoad() {
+    if (materialName_.empty()) materialName_ = kFallbackMaterial;
+    // A name that only begins an entry's name ("PC4") is that entry ("PC40 TDK") before
+    // its file is read.
+    const int entry = findItemPrefix(kMaterial, materialName_);
+    if (entry >= 0) materialName_ = itemText(kMaterial, entry);
+    UpdateData(false);
+    if (!loadMaterial()) {
+        materialName_ = kFallbackMaterial;
+        loadMaterial();
+    }
+    setSelection(kMaterial, findItemPrefix(kMaterial, materialName_));
+    UpdateData(false);
+    showSwitchFields();
+    selectRememberedCore();
+    invalidate();
+    setFocus(dlg::IDOK);
+}
+
+void CQuendraDlg::showClamper() {
+    UpdateData(true);
+    const suite::ClampCallerValues caller{fields_.UrOut, fields_.L, fields_.LUnit, fields_.Ipk, fields_.F};
+    suite::CClamperDlg clamper(caller, clamp_, suite::clamper::kResourceQuendra);
+    clamper.DoModal();
+    clamp_ = clamper.values();
+}
+
+void CQuendraDlg::showExample() { showExampleCircuit(); }
