@@ -316,6 +316,19 @@ class ScriptMode(unittest.TestCase):
         self.assertEqual(self.suite.read('suite/Bases_Cores/UserPowderCores.txt').decode('utf-16-le'),
                          '[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15\r\nAe = 107\r\nle = 98\r\n\r\n')
 
+    def test_a_first_start_writes_the_defaults_and_a_settings_file_without_material_starts_with_60u(self):
+        self.assertEqual(self.states('end\n'), [])
+        # The new dialog's texts, decimal commas and all.
+        defaults = saved_file({}, I22='0,02', Ud1='0,8', Ud2='0,8', d11='0,38', d21='0,6', d22='0,2')
+        self.assertEqual(self.suite.read('suite/Brisolt/Brisolt.ini'), utf16(defaults))
+        self.suite.write('suite/Brisolt/Brisolt.ini',
+                         ''.join(l + '\r\n' for l in saved_file({}, core='X 1/2/3').split('\r\n')
+                                 if l and not l.startswith('mater')))
+        state = self.states('dump\nend\n')[0]
+        self.assertEqual(texts(state)[1056], '60u Kool Mu Magnetics')
+        self.assertEqual(state['controls']['1055']['selected'], 6)  # the remembered core is not there
+        self.assertEqual(texts(state)[1111], ref.design(core='D 26.9/14.7/11.2')[0]['N1'])
+
     def test_help_and_about(self):
         states = self.states('menu 57664\ndump\nclick 1\nmenu 57670\ndump\nclick 1\nend\n')
         self.assertEqual(states[0]['dialog'], 'CAboutDlg')

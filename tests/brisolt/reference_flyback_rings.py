@@ -25,8 +25,7 @@ MICROMETALS = dict(name='-26 MicroMetals Yellow-White', mui=75, H=[0, 5000, 2000
 SHORT = dict(name='300u Short Test', mui=300, H=[0, 500, 1500], mu=[1, 0.95, 0.6], k=[100.0, 2.0, 1.5])
 MATERIALS = [KOOL_MU_60, KOOL_MU_125, MICROMETALS, SHORT]
 
-# name: OD, ID, H, Ae, le. Sorted, "D 26.9/14.7/11.2" is the seventh entry and the
-# default "D 32.8/20.1/10.7" the eighth.
+# name: OD, ID, H, Ae, le. Sorted, "D 26.9/14.7/11.2" is the seventh entry.
 RINGS = {
     'D 10.2/5.1/4': (10.2, 5.1, 4, 9.5, 23),
     'D 12.7/7.6/4.8': (12.7, 7.6, 4.8, 11.5, 31),
@@ -36,6 +35,10 @@ RINGS = {
     'D 23.6/14.4/8.9': (23.6, 14.4, 8.9, 37.5, 58.8),
     'D 26.9/14.7/11.2': (26.9, 14.7, 11.2, 65.4, 63.5),
     'D 32.8/20.1/10.7': (32.8, 20.1, 10.7, 67.8, 81.4),
+    # The default ring with a narrower hole: only the window changes, so the defaults fill
+    # 0.3004 (shown "0.300", no warning) and 0.3009 of it.
+    'D 32.8/12.43/10.7': (32.8, 12.43, 10.7, 67.8, 81.4),
+    'D 32.8/12.42/10.7': (32.8, 12.42, 10.7, 67.8, 81.4),
     'D 46.7/24.1/18': (46.7, 24.1, 18, 199, 107),
 }
 
@@ -290,6 +293,8 @@ CASES = {
                                                                         (12, 0.1, 0.6, 0.2))),
     'field too large in the turns search': dict(m=SHORT, secondaries=((24, 10, 0.8, 0.6),)),
     'field too large at the peak current': dict(m=SHORT, secondaries=((24, 5, 0.8, 0.6),)),
+    'fill 0.300 is no warning': dict(core='D 32.8/12.43/10.7'),
+    'fill 0.301 warns': dict(core='D 32.8/12.42/10.7'),
     'fill above 0.3': dict(core='D 14/8.9/5.5', F=50, secondaries=((24, 1, 0.8, 0.6), (14, 0.02, 0.8, 0.2))),
 }
 
