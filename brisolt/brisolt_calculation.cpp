@@ -163,7 +163,7 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
     const double continuity = suite::parseNumber(f.continuity);
     const double kc = continuity / 100;
     const double Uth = suite::parseNumber(f.Uth);
-    const double rings = suite::parseNumber(f.ringCount);
+    const int rings = suite::parseInteger(f.ringCount);  // the field takes digits only
     double U2[5], I2[5], Ud[5];
     bool inUse[5];
     for (int i = 0; i < 5; ++i) {
@@ -176,7 +176,7 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
 
     // 2. The stack, shown from the ring's usable data whatever else the inputs hold (one
     // ring while the count is unusable).
-    const int stack = rings >= 1 && rings <= kMostRings ? static_cast<int>(rings) : 1;
+    const int stack = rings >= 1 && rings <= kMostRings ? rings : 1;
     const bool aeOk = inRange(ring.Ae, Quantity::CoreArea), leOk = inRange(ring.le, Quantity::CoreLength);
     const double Ae = stack * ring.Ae;
     const double An = std::numbers::pi * ring.ID * ring.ID / 4;
@@ -216,7 +216,7 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
         }
         if (!(kc >= 0 && continuity <= kHighestContinuity))
             return stop("Расчеты прерваны.\nЗначение \"Неразрывность тока, %\" должно быть от 0 до 70.");
-        if (!(rings >= 1 && rings <= kMostRings) || rings != std::trunc(rings))
+        if (!(rings >= 1 && rings <= kMostRings))
             return stop("Расчеты прерваны.\nЗначение \"Число колец в пакете\" должно быть от 1 до 3.");
         if (std::string why = suite::rangeRefusalOrZero("Диаметр провода первичной обмотки", suite::parseDecimal(f.d1),
                                                         Quantity::WireDiameter);

@@ -194,6 +194,8 @@ void CBrisoltDlg::Calculate() {
     const std::string typedAe = fields_.Ae, typedAn = fields_.An, typedVe = fields_.Ve;
     const std::vector<std::string> messages = calculateFlyback(fields_, ring(), material_, wires());
     if (addingCore()) fields_.Ae = typedAe, fields_.An = typedAn, fields_.Ve = typedVe;
+    // The messages come before the results are written to the window.
+    for (const std::string& message : messages) showMessage(message);
     UpdateData(false);
     // A stopped calculation leaves the hints of what it did not reach at their first texts.
     setResultHints();
@@ -207,7 +209,6 @@ void CBrisoltDlg::Calculate() {
         if (!fields_.currentHints[p].empty()) setHint(kInputCurrent + p, fields_.currentHints[p]);
     for (int i = 0; i < 5; ++i)
         if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
-    for (const std::string& message : messages) showMessage(message);
 }
 
 void CBrisoltDlg::materialSelected() {
