@@ -187,6 +187,9 @@ void CClamperDlg::calculateClamp() {
     UpdateData(true);
     const std::string refusal = runClampCalculation(clamp_);
     UpdateData(false);
+    // A capacitor of 0 says why on both of its boxes; the tip goes once a capacitor is needed.
+    for (int id : {kResult, kCapacitor})
+        if (!clamp_.resultHint.empty() || hints().count(id)) setHint(id, clamp_.resultHint);
     if (!refusal.empty()) messageBox(refusal);
 }
 

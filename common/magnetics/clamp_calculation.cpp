@@ -33,6 +33,10 @@ bool allShowable(std::initializer_list<double> values) {
 
 }  // namespace
 
+const char* const kNoClampCapacitorNeeded =
+    "Эквивалентная емкость стоковой цепи сама поглощает энергию индуктивности рассеяния при заданной амплитуде "
+    "выброса.\nДополнительный конденсатор клампера не нужен.";
+
 // ---- Clamp ----------------------------------------------------------------------------------
 
 std::string slowDiodeType(double Ipk) {
@@ -75,6 +79,12 @@ ClampResults calculateClamp(const ClampInputs& in) {
     if (fromSpike) {
         r.Ct = in.Ls * in.Ipk * in.Ipk / (in.dU * in.dU);
         r.capacitor = 1000.0 * r.Ct - in.Ceq / 1000.0;
+        // The drain capacitance alone takes the leakage energy: no capacitor is added (the
+        // resistors below still discharge the whole Ct).
+        if (r.capacitor <= 0) {
+            r.capacitor = 0;
+            r.drainCapacitanceSuffices = true;
+        }
         r.spike = in.dU;
     } else {
         r.Ct = in.Ceq / 1000000.0 + in.C / 1000.0;
@@ -140,6 +150,7 @@ std::string runClampCalculation(ClampFields& f) {
     }
 
     const ClampResults r = calculateClamp(in);
+    f.resultHint = r.drainCapacitanceSuffices ? kNoClampCapacitorNeeded : "";
     if (!r.refusal.empty()) {
         for (std::string* s : {&f.result, &f.R1, &f.P1, &f.R2, &f.P2, &f.diode}) s->clear();
         return r.refusal;

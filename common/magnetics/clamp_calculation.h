@@ -32,7 +32,11 @@ struct ClampResults {
     // digits or more before the point, refuse the inputs too.
     std::string refusal;
     double Ct = 0;         // clamp plus drain capacitance, µF
-    double capacitor = 0;  // clamp capacitor, nF (first mode; the input C in the second)
+    // Clamp capacitor, nF (first mode; the input C in the second). Never negative: when the
+    // drain capacitance alone holds the leakage energy at the desired spike it is 0 and
+    // drainCapacitanceSuffices is set.
+    double capacitor = 0;
+    bool drainCapacitanceSuffices = false;
     double spike = 0;      // spike above Ur, V (the input ΔU in the first mode)
     double R1 = 0, P1 = 0;  // resistor (kOhm) and its power (W) with a slow-recovery diode
     double R2 = 0, P2 = 0;  // the same with a fast diode
@@ -77,7 +81,12 @@ struct ClampFields {
     // Results: the capacitor (first mode) or the spike (second mode), the slow-diode
     // resistor and power, the fast-diode resistor and power, the slow diode.
     std::string result, R1, P1, R2, P2, diode;
+    // The tool tip of the result: what a capacitor of 0 means; empty otherwise.
+    std::string resultHint;
 };
+
+// The tool tip of a clamp capacitor of 0: the drain capacitance is enough.
+extern const char* const kNoClampCapacitorNeeded;
 
 // Reads every field (an empty Ures becomes "%.0f" of 0.3 × ΔU; when that is beyond any
 // clamp the field stays empty and the value itself is used), calculates and writes the

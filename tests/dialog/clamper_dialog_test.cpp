@@ -320,3 +320,14 @@ TEST(ClamperDialog, RefusalsNameTheFieldAndShowNoNumbers) {
     EXPECT_EQ(noTransfer.text(kDrainCapacitance), "49");
     EXPECT_EQ(noTransfer.text(kDrainCapacitanceResult), "");
 }
+
+TEST(ClamperDialog, ADrainCapacitanceThatSufficesShowsZeroWithTheReason) {
+    // Ls = 1 µH, Ipk = 0.5 A, ΔU = 100 V: Ct = 0.025 nF, below Ceq = 49 pF.
+    ClampRun run = runClamper("dump\ntype 1007 19\nclick 1\nend", kCaller, {"100", "", "49", "1", "2", "0,2"});
+    EXPECT_EQ(run.text(kResult), "0.426");  // the last calculation: 19 µH needs 0.426 nF
+    EXPECT_EQ(run.dialog->hints().at(kResult), "");
+    EXPECT_NE(run.output.find("\"1011\":{\"kind\":\"static\",\"text\":\"0.000\""), std::string::npos);
+    const std::string reason = kNoClampCapacitorNeeded;  // the dump escapes its line break
+    EXPECT_NE(run.output.find(reason.substr(0, reason.find('\n'))), std::string::npos);
+    EXPECT_TRUE(run.messages.empty());
+}

@@ -81,16 +81,24 @@ TEST(ClampCalculation, TheTwoModesAreInverse) {
     EXPECT_NEAR(back.R2, forward.R2, 1e-9);
 }
 
-TEST(ClampCalculation, CapacitorBelowTheDrainCapacitanceIsNegative) {
-    // Ls = 1 µH, Ipk = 1 A, ΔU = 100 V: Ct = 0.0001 µF = 0.1 nF, less than Ceq = 200 pF.
+TEST(ClampCalculation, DrainCapacitanceAboveTheNeededOneGivesNoClampCapacitor) {
+    // Ls = 1 µH, Ipk = 1 A, ΔU = 100 V: Ct = 0.0001 µF = 0.1 nF, less than Ceq = 200 pF, so
+    // 1000·Ct − Ceq/1000 = −0.1 nF: the drain capacitance alone holds the energy and no
+    // capacitor is added (never a negative one).
     ClampInputs in = workedExample();
     in.Ls = 1;
     in.Ipk = 1;
     in.Ceq = 200;
     const ClampResults r = calculateClamp(in);
     ASSERT_EQ(r.refusal, "");
-    EXPECT_NEAR(r.capacitor, -0.1, 1e-12);
-    EXPECT_GT(r.R1, 0);  // the resistor uses Ct, not the clamp capacitor
+    EXPECT_EQ(r.capacitor, 0);
+    EXPECT_TRUE(r.drainCapacitanceSuffices);
+    // The resistors still discharge Ct: R2 = 1 / (ln(210/110) · 100 · 0.0001) = 154.6 kOhm.
+    EXPECT_NEAR(r.R2, 1 / (std::log(210.0 / 110.0) * 100 * 0.0001), 1e-9);
+    // Exactly enough: Ceq = 100 pF gives 0 as well; the worked example needs 0.426 nF.
+    in.Ceq = 100;
+    EXPECT_TRUE(calculateClamp(in).drainCapacitanceSuffices);
+    EXPECT_FALSE(calculateClamp(workedExample()).drainCapacitanceSuffices);
 }
 
 TEST(ClampCalculation, SlowDiodeByPeakCurrent) {
@@ -295,6 +303,22 @@ TEST(ClampFieldsCalculation, SecondModeShowsTheSpike) {
     EXPECT_EQ(f.spike, "100");
     EXPECT_EQ(f.R1, "87.3");
     EXPECT_EQ(f.R2, "32.6");
+}
+
+TEST(ClampFieldsCalculation, NoClampCapacitorShowsZeroAndSaysWhy) {
+    ClampFields f = workedExampleFields();
+    f.Ls = "1";
+    f.Ipk = "1";
+    f.Ceq = "200";
+    EXPECT_EQ(runClampCalculation(f), "");
+    EXPECT_EQ(f.result, "0.000");
+    EXPECT_EQ(f.capacitor, "0.000");
+    EXPECT_EQ(f.resultHint, kNoClampCapacitorNeeded);
+    EXPECT_EQ(f.R2, "155");
+    f.Ceq = "49";  // 0.1 − 0.049 = 0.051 nF is needed again
+    EXPECT_EQ(runClampCalculation(f), "");
+    EXPECT_EQ(f.result, "0.051");
+    EXPECT_EQ(f.resultHint, "");
 }
 
 TEST(ClampFieldsCalculation, ARefusalClearsTheResultsOnly) {
