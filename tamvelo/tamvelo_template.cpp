@@ -24,16 +24,16 @@ void radio(std::vector<ControlTemplate>& c, int id, const char* text, int x, int
 // A result row: caption, value box, unit.
 void resultRow(std::vector<ControlTemplate>& c, int y, const char* caption, int id, const char* unit = "",
                int unitId = NO_ID) {
-    label(c, 312, y + 1, 220, caption);
-    value(c, id, 534, y, 62);
-    label(c, 600, y + 1, 50, unit, unitId);
+    label(c, 312, y + 1, 262, caption);
+    value(c, id, 578, y, 70);
+    label(c, 652, y + 1, 56, unit, unitId);
 }
 
 DialogTemplate build() {
     DialogTemplate t;
     t.resourceId = 102;
     t.caption = "Tamvelo - Расчет импульсного трансформатора двухтактного преобразователя (Версия 4.11)";
-    t.width = 660;
+    t.width = 720;
     t.height = 392;
     t.icon = {'T', {40, 110, 60}};
     t.hasIcon = true;
@@ -76,7 +76,7 @@ DialogTemplate build() {
     c.push_back({kMaterialFiles, ControlKind::List, "", {200, 182, 20, 10}, Sorted | Hidden});
 
     // Results.
-    c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {306, 4, 348, 196}});
+    c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {306, 4, 408, 196}});
     resultRow(c, 15, "Допустимый диаметр проводов не более", kMaxDiameter, "мм");
     resultRow(c, 29, "Число витков первичной обмотки", kPrimaryTurns);
     resultRow(c, 43, "Индуктивность первичной обмотки", kInductance, "", kInductanceUnit);
@@ -89,11 +89,11 @@ DialogTemplate build() {
     resultRow(c, 141, "Выходная мощность", kOutputPower, "Вт");
     resultRow(c, 155, "Коэффициент заполнения окна", kFill);
     resultRow(c, 169, "Габаритная мощность сердечника", kOverallPower, "Вт");
-    c.push_back({IDOK, ControlKind::Button, "Рассчитать", {480, 184, 80, 14}, DefaultButton});
-    c.push_back({IDCANCEL, ControlKind::Button, "Выход", {566, 184, 80, 14}});
+    c.push_back({IDOK, ControlKind::Button, "Рассчитать", {540, 184, 80, 14}, DefaultButton});
+    c.push_back({IDCANCEL, ControlKind::Button, "Выход", {626, 184, 80, 14}});
 
     // Outputs: one column each.
-    c.push_back({NO_ID, ControlKind::Group, "Выходы", {6, 204, 648, 182}});
+    c.push_back({NO_ID, ControlKind::Group, "Выходы", {6, 204, 708, 182}});
     const char* const rows[] = {"Номинальное напряжение, В",
                                 "Номинальная мощность, Вт",
                                 "Выпрямитель",
@@ -111,7 +111,7 @@ DialogTemplate build() {
         if (rows[r][0]) label(c, 12, rowY[r] + 2, 130, rows[r]);
     const char* const rectifiers[] = {"Однополярн. со средней точкой", "Двухполярн. со средней точкой", "Мостовое"};
     for (int k = 0; k < 4; ++k) {
-        const int x = 146 + 126 * k, w = 120;
+        const int x = 146 + 142 * k, w = 136;
         label(c, x, 214, w, ("Выход " + std::to_string(k + 1)).c_str(), NO_ID, Center);
         edit(c, kOutputU[k], x, rowY[0], w);
         edit(c, kOutputP[k], x, rowY[1], w);

@@ -332,13 +332,14 @@ void drawOther(Sketch& s) {
 // cross-sections of the wall, height C). With letters: A the outer and B the inner
 // diameter across the front view, C the height beside the cut.
 void drawRing(Sketch& s, bool letters) {
-    const double cx = 30, cy = 34, ro = 22, ri = 13;
+    const double cx = 26, cy = 34, ro = 20, ri = 12;
     s.ferrite(kFerrite);
     s.circle(cx, cy, ro);
     s.ferrite(kHole);
     s.circle(cx, cy, ri);
     // The cut: two rectangles of the wall, as high as the ring is tall.
-    const double top = cy - 9, height = 18, x0 = 64, wall = ro - ri, gap = 2 * ri;
+    // The cut is drawn narrower than the ring, so that C finds room beside it.
+    const double top = cy - 9, height = 18, x0 = 56, wall = ro - ri, gap = 16;
     s.ferrite(kFerrite);
     s.rectangle(x0, top, wall, height);
     s.rectangle(x0 + wall + gap, top, wall, height);
