@@ -173,6 +173,8 @@ void CTamveloDlg::materialSelected() {
     if (index < 0) return;
     materialName_ = itemText(kMaterial, index);
     loadMaterial();
+    // A ring's permeability is its material's: the chooser gave it the one chosen then.
+    if (core_.shape == 4) core_.mu = material_.mu;
     Calculate();
 }
 

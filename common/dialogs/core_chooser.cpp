@@ -233,8 +233,7 @@ void CCoresDlg::shapeChosen() {
         const std::string typed = coreName_;
         fillList();
         setText(kCoreList, typed);
-        if (addByDimensions_) addByDimensionsClicked();
-        else addByDataClicked();
+        enableAddFields();
     }
     invalidate();
 }
@@ -253,12 +252,7 @@ void CCoresDlg::addByDimensionsClicked() {
     }
     if (!addByDimensions_) return leaveAddModes();
     addByData_ = 0;
-    disableCoreFields();
-    const bool ring = shape() == CoreShape::Ring;
-    for (int id : {kDimA, kDimB, kDimC}) enable(id, true);
-    enable(kMu, !ring);
-    for (int id : {kDimD, kDimH, kDimh}) enable(id, !ring);
-    enable(kDimI, shape() == CoreShape::EI);
+    enableAddFields();
     emptyCoreFields();
     const std::string typed = selection(kCoreList) >= 0 ? std::string() : coreName_;
     setSelection(kCoreList, -1);
@@ -271,15 +265,28 @@ void CCoresDlg::addByDataClicked() {
     UpdateData(true);
     if (!addByData_) return leaveAddModes();
     addByDimensions_ = 0;
-    disableCoreFields();
-    for (int id : {kAe, kAn, kLe}) enable(id, true);
-    enable(kMu, shape() != CoreShape::Ring);
+    enableAddFields();
     emptyCoreFields();
     const std::string typed = selection(kCoreList) >= 0 ? std::string() : coreName_;
     setSelection(kCoreList, -1);
     coreName_ = typed;
     UpdateData(false);
     invalidate();
+}
+
+// The fields the add mode and the shape ask for: a ring has no µ (the material's) and only
+// A, B and C; D, H and h belong to the E family, I to EI.
+void CCoresDlg::enableAddFields() {
+    disableCoreFields();
+    const bool ring = shape() == CoreShape::Ring;
+    enable(kMu, !ring);
+    if (addByDimensions_) {
+        for (int id : {kDimA, kDimB, kDimC}) enable(id, true);
+        for (int id : {kDimD, kDimH, kDimh}) enable(id, !ring);
+        enable(kDimI, shape() == CoreShape::EI);
+    } else {
+        for (int id : {kAe, kAn, kLe}) enable(id, true);
+    }
 }
 
 void CCoresDlg::leaveAddModes() {

@@ -86,6 +86,8 @@ class Suite:
             os.makedirs(os.path.join(self.root, folder))
         self.write('Wire.txt', WIRES)
         self.write('Ferrites_Materials/PowerLaw Test.txt', MATERIAL)
+        # The same losses with a lower permeability.
+        self.write('Ferrites_Materials/Other Test.txt', MATERIAL.replace('mu\t= 2200', 'mu\t= 1500'))
         self.write('Bases_Cores/FerritesCores.txt', CORES)
 
     def write(self, relative, text):
@@ -212,6 +214,7 @@ class Scripts(unittest.TestCase):
     def setUp(self):
         self.suite = Suite()
         self.addCleanup(self.suite.tmp.cleanup)
+        self.suite.write('Tamvelo/Tamvelo.ini', settings())
 
     def script(self, lines, expect=0):
         return self.suite.run('--script', "\n".join(lines) + "\nend\n", expect)
@@ -246,6 +249,21 @@ class Scripts(unittest.TestCase):
         self.assertEqual(texts(main)[1047], 'EI 30/10')
         labels, _, _ = ref.design(core=CORE_DATA['EI 30/10'])
         self.assertEqual(texts(main)[1031], labels['1031'])
+
+    def test_a_ring_takes_the_permeability_of_a_newly_chosen_material(self):
+        states = self.script(['select 1153 "Other Test"', 'dump'])
+        ring = dict(CORE_DATA['R 36.0/23.0/15.0'], mu=1500)
+        labels, _, _ = ref.design(core=ring)
+        shown = texts(states[0])
+        for id_ in RESULTS:
+            self.assertEqual(shown[id_], labels.get(str(id_), ''), 'label %d' % id_)
+
+    def test_shape_switch_in_an_add_mode_keeps_what_was_typed(self):
+        states = self.script(['click 3', 'radio 1004', 'check 1149 1', 'type 1137 "20/10/6"', 'type 1133 "20"',
+                              'radio 1007', 'dump', 'radio 1008', 'dump'])
+        etd, ring = (s['controls'] for s in states)
+        self.assertEqual((etd['1137']['text'], etd['1133']['text'], etd['1140']['enabled']), ('20/10/6', '20', True))
+        self.assertEqual((ring['1133']['text'], ring['1140']['enabled'], ring['1003']['enabled']), ('20', False, False))
 
     def test_cancel_leaves_core_and_results(self):
         states = self.script(['dump', 'click 3', 'radio 1004', 'click 2', 'dump'])
