@@ -39,12 +39,16 @@ const char* const kFrequencyField = "Частота преобразования
 
 std::string outputName(int k) { return "выхода " + std::to_string(k + 1); }
 
-// A range refusal of an output's field: the output follows the quoted field name.
-std::string ofOutput(std::string refusal, const std::string& field, int k) {
+// A range refusal of a field that several windings have: the owner follows the quoted
+// field name.
+std::string ownedBy(std::string refusal, const std::string& field, const std::string& owner) {
     const std::string quoted = "\"" + field + "\"";
     const size_t at = refusal.find(quoted);
-    if (at != std::string::npos) refusal.insert(at + quoted.size(), " " + outputName(k));
+    if (at != std::string::npos) refusal.insert(at + quoted.size(), " " + owner);
     return refusal;
+}
+std::string ofOutput(const std::string& refusal, const std::string& field, int k) {
+    return ownedBy(refusal, field, outputName(k));
 }
 
 double valueOf(std::string text) { return suite::parseNumber(text); }
@@ -159,11 +163,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     {
         const std::string r =
             suite::rangeRefusalOrZero("Диаметр провода (желаемый), мм", valueOf(f.d1), Quantity::WireDiameter);
-        if (!r.empty()) {
-            std::string owned = r;
-            owned.insert(owned.find("мм\"") + 4, " первичной обмотки");
-            return refuse(owned);
-        }
+        if (!r.empty()) return refuse(ownedBy(r, "Диаметр провода (желаемый), мм", "первичной обмотки"));
     }
     const struct {
         const char* what;

@@ -37,6 +37,7 @@ CORES = ("[E 25/13/7]\r\nAe = 52\r\nAn = 87\r\nle = 57.5\r\nmu = 1800\r\n\r\n"
          "[ETD 29/16/10]\r\nAe = 76\r\nAn = 95\r\nle = 72\r\nmu = 1900\r\n\r\n"
          "[EFD 20/10/7]\r\nAe = 31\r\nAn = 28\r\nle = 47\r\nmu = 1500\r\n\r\n"
          "[P 18/11]\r\nAe = 43\r\nAn = 20\r\nle = 26\r\nmu = 2000\r\n\r\n"
+         "[PQ 20/20]\r\nAn = 30\r\nle = 45\r\nmu = 2000\r\n\r\n"
          "[R 16.0/9.6/6.3]\r\nAe = 19.97\r\nAn = 9,6\r\nle = 38.52\r\n\r\n"
          "[R 36.0/23.0/15.0]\r\nAe = 95.89\r\nAn = 23\r\nle = 89.65\r\n\r\n")
 # What the chooser hands over for each core (a ring's An is its inner circle, shown "%.2f").
@@ -183,6 +184,10 @@ class CalcCases(unittest.TestCase):
             (dict(dtyes=1, F='500'),
              'Расчеты прерваны.\nПри частоте 500 кГц мертвое время 1,2 мкс занимает весь полупериод.\n'
              'Уменьшите значение "Частота преобразования".'),
+            (dict(d11='-0,5'),
+             'Расчеты прерваны.\nЗначение "Диаметр провода (желаемый), мм" первичной обмотки должно быть от 0.01 до 10.'),
+            (dict(outs=(('25', '200', '0,63', 0), ('-12', '10', '0,63', 0))),
+             'Расчеты прерваны.\nЗначение "Номинальное напряжение, В" выхода 2 должно быть от 0.01 до 100000.'),
             (dict(outs=(('', '', '0,63', 0),)),
              'Расчеты прерваны.\nЗадайте напряжение и мощность хотя бы одного выхода.'),
         ]
@@ -196,6 +201,16 @@ class CalcCases(unittest.TestCase):
                 self.assertEqual([m['text'] for m in state['messages']], [message])
                 for id_ in RESULTS:
                     self.assertEqual(shown[id_], '', 'label %d' % id_)
+
+    def test_a_core_without_a_cross_section_is_refused(self):
+        state = self.suite.run('--calc', settings(core='PQ 20/20'))[0]
+        self.assertEqual([m['text'] for m in state['messages']],
+                         ['Расчеты прерваны.\nЗначение "Площадь сечения сердечника, Ae" должно быть от 0.01 до 1000000.'
+                          '\nВыберите другой сердечник кнопкой "Выбор сердечника".'])
+        shown = texts(state)
+        self.assertEqual(shown[1047], 'PQ 20/20')
+        for id_ in RESULTS:
+            self.assertEqual(shown[id_], '', 'label %d' % id_)
 
     def test_a_remembered_core_the_catalogue_lacks_opens_the_first_core_of_its_shape(self):
         state = self.suite.run('--calc', settings(core='R 99/50/20'))[0]
@@ -242,7 +257,7 @@ class Scripts(unittest.TestCase):
         self.assertEqual(e['controls']['1137']['text'], 'E 42/21/15')
         self.assertEqual(texts(chosen)[1003], '2000')
         # EFD and the pot core are other shapes; rings are not.
-        self.assertEqual(other['controls']['1137']['items'], ['EFD 20/10/7', 'P 18/11'])
+        self.assertEqual(other['controls']['1137']['items'], ['EFD 20/10/7', 'P 18/11', 'PQ 20/20'])
         self.assertEqual(other['controls']['1137']['text'], 'P 18/11')
         self.assertEqual(ei['controls']['1137']['text'], 'EI 30/10')  # one item: the last
         self.assertEqual(main['dialog'], 'CTamveloDlg')
