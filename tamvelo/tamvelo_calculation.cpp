@@ -62,6 +62,14 @@ std::optional<double> turnsUp(double x) {
     return w < x ? w + 1 : w;
 }
 
+// No result of a wound part comes near twelve digits before the point; a result that does
+// is no design, and showing it would only fill the label with digits.
+bool showable(std::initializer_list<double> values) {
+    for (double x : values)
+        if (!std::isfinite(x) || !(std::fabs(x) < 1e12)) return false;
+    return true;
+}
+
 std::string voltagesText(double u, bool wide) { return formatFixed(u, wide ? 0 : 1); }
 
 struct Wire {
@@ -216,6 +224,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
 
     // 10. Primary inductance, mH.
     const double L1 = core.mu * kMu0 * N1 * N1 * core.Ae / core.le;
+    if (!showable({L1 * 1000}) || !(L1 > 0)) return refuse(kBeyondReason);
     if (L1 >= 0.1) {
         f.L1 = formatFixed(L1, 3);
         f.L1Unit = "мГн";
@@ -225,11 +234,14 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     }
 
     // 11. Flux density and core loss.
-    f.B = formatFixed(UpMax * 250 / (F * N1 * core.Ae), 3);
+    const double Bmax = UpMax * 250 / (F * N1 * core.Ae);
+    if (!showable({Bmax})) return refuse(kBeyondReason);
+    f.B = formatFixed(Bmax, 3);
     const double Bnom = UpNom * 250 / (F * N1 * core.Ae);
     const std::optional<double> loss = material.lossDensity(F, Bnom);
     if (!loss) return refuse(suite::lossNoAnswerMessage(material.name, Bnom, F));
     const double Pcore = suite::coreLossWatts(*loss, core.Ve);
+    if (!showable({Pcore})) return refuse(kBeyondReason);
     f.coreLoss = formatFixed(Pcore, 3);
 
     // 12. Outputs.
@@ -265,11 +277,16 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
             out.Unom = voltagesText(Unominal[k], wide);
             out.Umax = voltagesText(Uhigh, wide);
         }
+        const double choke = (Unominal[k] + Ud[k]) * 1000 * (0.5 - D) * 5 / (F * I[k]);
+        if (!showable({Unominal[k], 2 * D * UpMax * N2[k] / N1, choke, UpMax * N2[k] / N1})) {
+            out = {};  // this output's voltages are no results either
+            return refuse(kBeyondReason);
+        }
         const double Up[3] = {UpMin, UpNom, UpMax};
         for (int p = 0; p < 3; ++p) amplitudes[p][k] = formatFixed(Up[p] * N2[k] / N1, 1);
 
         // The output choke (µH); the minimum load is a tenth of the output current.
-        out.L = formatFixed((Unominal[k] + Ud[k]) * 1000 * (0.5 - D) * 5 / (F * I[k]), 2);
+        out.L = formatFixed(choke, 2);
 
         const suite::StandardisedDiameter desired = suite::standardiseDiameterField(in.d, wires);
         if (!desired.message.empty()) messages.push_back(desired.message);
@@ -302,6 +319,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     double Pout = 0;
     for (int k = 0; k < 4; ++k)
         if (exists[k]) Pout += Unominal[k] * I[k];
+    if (!showable({Pout})) return refuse(kBeyondReason);
     f.Pout = formatFixed(Pout, 1);
 
     // 14. Primary currents.
@@ -311,6 +329,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     const double Iref = reflected / N1 + Pcore / UpNom;
     const double Iin = 2 * D * Iref * (f.scheme == 1 ? 0.5 : 1);
     const double Imag = D * UpNom / (L1 * F) * 0.5;
+    if (!showable({Iref, Iin, Imag, Imag + Iref})) return refuse(kBeyondReason);
     f.Imag = formatFixed(Imag, 3);
     f.Ipk = formatFixed(Imag + Iref, 3);
     f.Iin = formatFixed(Iin, 3);
@@ -330,6 +349,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     double copperSum = 0;
     for (double a : copper) copperSum += a;
     const double fill = copperSum / core.An;
+    if (!showable({fill})) return refuse(kBeyondReason);
     f.fill = formatFixed(fill, 3);
 
     // 18. Overall power the core can pass.
@@ -341,6 +361,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         const double overall = std::sqrt(2 * D) * (UpNom / N1) * core.An * j * kOverallFill /
                                    (shares + shapePrimary / efficiency) -
                                Pcore;
+        if (!showable({overall})) return refuse(kBeyondReason);
         f.overall = formatFixed(overall, 1);
     }
 
