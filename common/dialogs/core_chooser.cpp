@@ -192,15 +192,13 @@ void CCoresDlg::coreSelected() {
     ae_ = catalogue_.value(coreName_, "Ae");
     an_ = catalogue_.value(coreName_, "An");
     le_ = catalogue_.value(coreName_, "le");
-    mu_ = catalogue_.value(coreName_, "mu");
+    mu_ = catalogue_.value(coreName_, "mu");  // shown as the record has it
     double Ae = parseNumber(ae_), An = parseNumber(an_), le = parseNumber(le_);
     if (shape() == CoreShape::Ring) {
         // The record holds the inner diameter; the window is its circle.
         An = std::numbers::pi * An * An / 4;
         an_ = formatFixed(An, 2);
         mu_ = formatFixed(materialMu_, 0);
-    } else {
-        mu_ = formatInt(parseInteger(mu_));
     }
     ve_ = formatFixed(le * Ae / 1000, 3);
     UpdateData(false);

@@ -234,6 +234,17 @@ class Scripts(unittest.TestCase):
     def script(self, lines, expect=0):
         return self.suite.run('--script', "\n".join(lines) + "\nend\n", expect)
 
+    def test_without_the_shipped_catalogue_the_window_opens_with_no_core(self):
+        os.remove(os.path.join(self.suite.root, 'Bases_Cores', 'FerritesCores.txt'))
+        state = self.script(['dump'])[0]
+        self.assertEqual([m['text'] for m in state['messages']], [
+            'В папке "Bases_Cores" отсутствует файл "FerritesCores.txt"',
+            'В базе нет ни одного сердечника формы "R".\nВыберите другую форму или добавьте сердечник этой формы в базу.',
+            'Расчеты прерваны.\nЗначение "Площадь сечения сердечника, Ae" должно быть от 0.01 до 1000000.'
+            '\nВыберите другой сердечник кнопкой "Выбор сердечника".'])
+        self.assertEqual(texts(state)[1047], 'R 36.0/23.0/15.0')
+        self.assertEqual(texts(state)[1031], '')
+
     def test_supply_radios_convert_the_fields(self):
         states = self.script(['radio 1008', 'dump', 'radio 1007', 'dump', 'radio 1007', 'dump'])
         fields = [tuple(texts(s)[i] for i in (1009, 1108, 1011)) for s in states]
