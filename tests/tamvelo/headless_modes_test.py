@@ -245,6 +245,18 @@ class Scripts(unittest.TestCase):
         self.assertEqual(texts(state)[1047], 'R 36.0/23.0/15.0')
         self.assertEqual(texts(state)[1031], '')
 
+    def test_help_and_about(self):
+        readme = os.path.join(os.path.dirname(EXE), 'ReadMe.txt')
+        with open(readme, 'rb') as src, open(os.path.join(self.suite.program, 'ReadMe.txt'), 'wb') as dst:
+            dst.write(src.read())
+        about, help_ = self.script(['menu 57664', 'dump', 'click 1', 'menu 57670', 'dump'])
+        self.assertEqual(about['dialog'], 'CAboutDlg')
+        self.assertEqual([about['controls'][i]['text'] for i in ('1000', '1001', '1002')],
+                         ['Tamvelo - Расчет импульсного трансформатора двухтактного преобразователя', 'Версия 4.11',
+                          '01.08.2015'])
+        self.assertEqual(help_['dialog'], 'CHelpDlg')
+        self.assertIn('Tamvelo - расчет импульсного трансформатора', help_['controls']['1000']['text'])
+
     def test_supply_radios_convert_the_fields(self):
         states = self.script(['radio 1008', 'dump', 'radio 1007', 'dump', 'radio 1007', 'dump'])
         fields = [tuple(texts(s)[i] for i in (1009, 1108, 1011)) for s in states]
