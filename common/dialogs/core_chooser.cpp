@@ -149,6 +149,13 @@ bool CCoresDlg::OnInitDialog() {
             shape = shapeOfCode(code);
             break;
         }
+    // A catalogue without a core of that shape opens on the first shape that has one.
+    if (coresOfShape(catalogue_, shape).empty())
+        for (int code = 0; code < 6; ++code)
+            if (!coresOfShape(catalogue_, shapeOfCode(code)).empty()) {
+                shape = shapeOfCode(code);
+                break;
+            }
     shape_ = codeOfShape(shape);
     UpdateData(false);
     showShape(wantedCore_);

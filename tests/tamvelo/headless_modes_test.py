@@ -218,6 +218,14 @@ class CalcCases(unittest.TestCase):
         state = self.suite.run('--calc', settings(core='E 99/9/9'))[0]
         self.assertEqual(texts(state)[1047], 'E 25/13/7')
 
+    def test_a_catalogue_without_rings_opens_on_its_first_shape(self):
+        suite = Suite()
+        self.addCleanup(suite.tmp.cleanup)
+        suite.write('Bases_Cores/FerritesCores.txt', CORES[CORES.index('[EI 30/10]'):CORES.index('[R 16.0')])
+        state = suite.run('--calc', settings())[0]
+        self.assertEqual(texts(state)[1047], 'EI 30/10')
+        self.assertEqual([m['text'] for m in state['messages']], ref.design(core=CORE_DATA['EI 30/10'])[2])
+
     def test_calc_writes_nothing(self):
         before = sorted(os.listdir(self.suite.program)) + sorted(os.listdir(os.path.join(self.suite.root, 'Bases_Cores')))
         self.suite.run('--calc', settings())
