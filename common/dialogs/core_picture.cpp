@@ -328,6 +328,34 @@ void drawOther(Sketch& s) {
     s.text((kGridW - textWidth(note, height)) / 2, 56, note, height);
 }
 
+// A ring: seen along its axis on the left, cut through its axis on the right (the two
+// cross-sections of the wall, height C). With letters: A the outer and B the inner
+// diameter across the front view, C the height beside the cut.
+void drawRing(Sketch& s, bool letters) {
+    const double cx = 26, cy = 34, ro = 20, ri = 12;
+    s.ferrite(kFerrite);
+    s.circle(cx, cy, ro);
+    s.ferrite(kHole);
+    s.circle(cx, cy, ri);
+    // The cut: two rectangles of the wall, as high as the ring is tall.
+    // The cut is drawn narrower than the ring, so that C finds room beside it.
+    const double top = cy - 9, height = 18, x0 = 56, wall = ro - ri, gap = 16;
+    s.ferrite(kFerrite);
+    s.rectangle(x0, top, wall, height);
+    s.rectangle(x0 + wall + gap, top, wall, height);
+    s.ferrite(kFloor);
+    s.rectangle(x0 + wall, top, gap, height * 0.12);
+    s.rectangle(x0 + wall, top + height * 0.88, gap, height * 0.12);
+    if (!letters) return;
+    const double yA = cy - ro * kRound - 4, yB = cy + 3.5;
+    s.horizontal(cx - ro, cx + ro, yA, cy, cy, "A");
+    s.dimension();
+    s.arrow({cx - ri, yB}, {cx + ri, yB});
+    s.letter(cx, yB + 5.5, "B");
+    const double xC = x0 + 2 * wall + gap + 4;
+    s.vertical(top, top + height, xC, x0 + 2 * wall + gap, x0 + 2 * wall + gap, "C");
+}
+
 }  // namespace
 
 void drawCorePicture(dlg::Painter& painter, const dlg::Rect& area, CoreShape shape,
@@ -340,6 +368,7 @@ void drawCorePicture(dlg::Painter& painter, const dlg::Rect& area, CoreShape sha
         case CoreShape::ER:
         case CoreShape::ETD: drawRound(s, dimensionLetters); break;
         case CoreShape::Other: drawOther(s); break;
+        case CoreShape::Ring: drawRing(s, dimensionLetters); break;
     }
 }
 

@@ -16,7 +16,8 @@ namespace suite {
 //   A overall width, B width across the window (between the outer legs' inner faces),
 //   C depth of the core, D centre-leg width (diameter of a round leg), H height of one
 //   half, h window height of one half, I thickness of the I plate (EI only).
-// ER and ETD share one picture; Other is a generic picture without letters.
+// ER and ETD share one picture; Other is a generic picture without letters; Ring is a
+// ring with A (outer diameter), B (inner diameter) and C (height).
 void drawCorePicture(dlg::Painter& painter, const dlg::Rect& area, CoreShape shape,
                      bool dimensionLetters);
 

@@ -78,10 +78,14 @@ int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostrea
     dlg::HeadlessBackend backend(out);
     dlg::setBackend(&backend);
     std::unique_ptr<ProgramDialog> dialog = make();
+    session().settingsFile.clear();
     if (o.mode == HeadlessOptions::Mode::Calc) {
         backend.setEndWithoutShutDown(true);
-        backend.setAfterStart([&](dlg::Dialog&) {
-            dialog->loadSavedInputs(file);
+        // A program without save and load starts on FILE as its settings file.
+        const bool settingsOnly = dialog->traits().settingsOnly;
+        if (settingsOnly) session().settingsFile = file;
+        backend.setAfterStart([&, settingsOnly](dlg::Dialog&) {
+            if (!settingsOnly) dialog->loadSavedInputs(file);
             backend.printState(*dialog);
         });
     } else {

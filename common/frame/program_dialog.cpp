@@ -46,11 +46,12 @@ bool ProgramDialog::OnInitDialog() {
     // and this run works from the defaults without remembering anything. (It must be there
     // before and after the read: a second copy of the program starting at the same moment
     // may create it in between.)
-    const bool settingsThere = pathTaken(traits_.settingsFile);
-    const ReadStatus settings = readParameterFile(traits_.settingsFile, keyTable());
-    if (settings != ReadStatus::Ok && settingsThere && pathTaken(traits_.settingsFile)) {
+    const std::string settingsFile = session().settingsFile.empty() ? traits_.settingsFile : session().settingsFile;
+    const bool settingsThere = pathTaken(settingsFile);
+    const ReadStatus settings = readParameterFile(settingsFile, keyTable());
+    if (settings != ReadStatus::Ok && settingsThere && pathTaken(settingsFile)) {
         rememberSettings_ = false;
-        const std::string path = programFolder_ + traits_.settingsFile;
+        const std::string path = session().settingsFile.empty() ? programFolder_ + traits_.settingsFile : settingsFile;
         showMessage((settings == ReadStatus::TooLarge ? tooLargeMessage(path)
                                                       : "Не удалось прочитать файл настроек \"" + path + "\".") +
                     "\nПрограмма работает с исходными данными по умолчанию и не будет их запоминать, "

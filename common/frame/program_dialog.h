@@ -24,6 +24,9 @@ struct ProgramTraits {
     std::string program;                 // "Halvorn": the About texts and the icon's program
     std::string settingsFile;            // "Halvorn.ini", read from the current folder
     std::string savedExtension = ".sav";
+    // The settings file is the program's only parameter file (no save and load): --calc
+    // reads its FILE in place of the settings file.
+    bool settingsOnly = false;
     MaterialFamily materials = MaterialFamily::None;
     std::string fallbackMaterial;        // used when the settings name no material
     int materialCombo = dlg::NO_ID;

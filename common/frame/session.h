@@ -9,6 +9,9 @@ namespace suite {
 struct Session {
     bool writeFiles = true;
     std::string dataFolder;  // empty: the parent of the program folder
+    // Read at start-up in place of the program's settings file (--calc of a program whose
+    // only parameter file is its settings file); empty: the settings file.
+    std::string settingsFile;
 };
 
 Session& session();

@@ -9,6 +9,8 @@ namespace suite {
 namespace {
 // "R 16/10/7" is a ring; "RM 10" is not.
 bool isRingName(const std::string& name) { return !name.empty() && name[0] == 'R' && (name.size() < 2 || name[1] != 'M'); }
+// The rings the chooser lists: "R " and the sizes.
+bool isChooserRingName(const std::string& name) { return name.compare(0, 2, "R ") == 0; }
 
 constexpr CoreShape kShapes[] = {CoreShape::E, CoreShape::EI, CoreShape::ER, CoreShape::ETD, CoreShape::Other};
 }  // namespace
@@ -25,6 +27,10 @@ CoreShape shapeOfCoreName(const std::string& name) {
 std::vector<std::string> coresOfShape(const CoreCatalogue& catalogue, CoreShape shape) {
     std::vector<std::string> names;
     for (const std::string& name : catalogue.names()) {
+        if (shape == CoreShape::Ring) {
+            if (isChooserRingName(name)) names.push_back(name);
+            continue;
+        }
         if (shapeOfCoreName(name) != shape) continue;
         if (shape == CoreShape::Other && isRingName(name)) continue;
         names.push_back(name);
@@ -47,8 +53,12 @@ std::string ferriteCoreToOpen(const CoreCatalogue& catalogue, std::string_view r
     return index < 0 ? std::string() : listed[index];
 }
 
+CoreShape chooserShapeOfCoreName(const std::string& name) {
+    return isChooserRingName(name) ? CoreShape::Ring : shapeOfCoreName(name);
+}
+
 std::string shapeCaption(CoreShape shape) {
-    static const char* const kCaption[] = {"E", "ЕI", "ER", "ETD", "Другая"};
+    static const char* const kCaption[] = {"E", "ЕI", "ER", "ETD", "Другая", "R"};
     return kCaption[static_cast<int>(shape)];
 }
 
@@ -58,31 +68,36 @@ std::string noCoresOfShapeMessage(CoreShape shape) {
 }
 
 std::string withShapePrefix(const std::string& name, CoreShape shape) {
-    static const char* const kPrefix[] = {"E ", "EI ", "ER ", "ETD ", ""};
+    static const char* const kPrefix[] = {"E ", "EI ", "ER ", "ETD ", "", "R "};
     const std::string prefix = kPrefix[static_cast<int>(shape)];
     if (prefix.empty() || name.compare(0, prefix.size(), prefix) == 0) return name;
     return prefix + name;
 }
 
-FerriteCoreData coreDataFromDimensions(CoreShape shape, const CoreDimensions& d) {
+FerriteCoreData coreDataFromDimensions(CoreShape shape, const CoreDimensions& d, double windowShare) {
     FerriteCoreData r;
     const double legs = (d.B - d.D) + (d.A - d.B) / 2 + d.D / 2;
     switch (shape) {
         case CoreShape::E:
             r.Ae = d.D * d.C;
-            r.An = 0.8 * (d.B - d.D) * d.h;
+            r.An = windowShare * (d.B - d.D) * d.h;
             r.le = legs + 4 * d.h + (d.H - d.h);
             break;
         case CoreShape::EI:
             r.Ae = d.D * d.C;
-            r.An = 0.8 * 0.5 * (d.B - d.D) * d.h;
+            r.An = windowShare * 0.5 * (d.B - d.D) * d.h;
             r.le = legs + 2 * d.h + (d.H - d.h + d.I) / 2;
             break;
         case CoreShape::ER:
         case CoreShape::ETD:
             r.Ae = std::numbers::pi * d.D * d.D / 4;
-            r.An = 0.8 * (d.B - d.D) * d.h;
+            r.An = windowShare * (d.B - d.D) * d.h;
             r.le = legs + 4 * d.h + (d.H - d.h);
+            break;
+        case CoreShape::Ring:
+            r.Ae = (d.A - d.B) * d.C * 0.5;
+            r.An = d.B;
+            r.le = std::numbers::pi * (d.A + d.B) * 0.5;
             break;
         case CoreShape::Other:
             break;
@@ -92,7 +107,8 @@ FerriteCoreData coreDataFromDimensions(CoreShape shape, const CoreDimensions& d)
 
 std::string ferriteRecord(const std::string& name, const std::string& ae, const std::string& an,
                           const std::string& le, const std::string& mu) {
-    return "[" + name + "]\r\nAe = " + ae + "\r\nAn = " + an + "\r\nle = " + le + "\r\nmu = " + mu + "\r\n\r\n";
+    const std::string head = "[" + name + "]\r\nAe = " + ae + "\r\nAn = " + an + "\r\nle = " + le + "\r\n";
+    return mu.empty() ? head + "\r\n" : head + "mu = " + mu + "\r\n\r\n";
 }
 
 namespace {
@@ -106,14 +122,19 @@ std::string dimensionsProblem(CoreShape shape, const FerriteCoreEntry& e, CoreDi
         const std::string& text;
         double& value;
         bool used;
-    } sizes[] = {{"A", e.A, d.A, true}, {"B", e.B, d.B, true}, {"C", e.C, d.C, true}, {"D", e.D, d.D, true},
-                 {"H", e.H, d.H, true}, {"h", e.h, d.h, true}, {"I", e.I, d.I, shape == CoreShape::EI}};
+    } sizes[] = {{"A", e.A, d.A, true}, {"B", e.B, d.B, true}, {"C", e.C, d.C, true},
+                 {"D", e.D, d.D, shape != CoreShape::Ring}, {"H", e.H, d.H, shape != CoreShape::Ring},
+                 {"h", e.h, d.h, shape != CoreShape::Ring}, {"I", e.I, d.I, shape == CoreShape::EI}};
     for (const auto& s : sizes) {
         if (!s.used) continue;
         std::string problem = coreValueProblem(std::string("Размер ") + s.what, s.text, CoreQuantity::Size);
         if (!problem.empty()) return problem;
         std::string number = s.text;
         s.value = parseNumber(number);
+    }
+    if (shape == CoreShape::Ring) {
+        if (d.B >= d.A) return kCoreNotAdded + "Размер B (внутренний диаметр) должен быть меньше размера A (наружный диаметр).";
+        return {};
     }
     if (d.D >= d.B) return kCoreNotAdded + "Размер D (центральный керн) должен быть меньше размера B (ширина окна).";
     if (d.B >= d.A) return kCoreNotAdded + "Размер B (ширина окна) должен быть меньше размера A (ширина сердечника).";
@@ -146,7 +167,8 @@ FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape sha
         a.refusal = "Вы забыли перед добавлением ввести название сердечника.";
         return a;
     }
-    if (entry.mu.empty()) {
+    const bool ring = shape == CoreShape::Ring;  // a ring's permeability is the material's
+    if (entry.mu.empty() && !ring) {
         a.refusal = "Вы забыли перед добавлением ввести магнитную проницаемость.";
         return a;
     }
@@ -156,14 +178,16 @@ FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape sha
     a.name = withShapePrefix(typed, shape);
     a.refusal = duplicateCoreProblem(catalogue, a.name);
     if (!a.ok()) return a;
-    if (shapeOfCoreName(a.name) == CoreShape::Other && isRingName(a.name)) {
+    if (!ring && shapeOfCoreName(a.name) == CoreShape::Other && isRingName(a.name)) {
         a.refusal = kCoreNotAdded + "Название \"" + a.name +
                     "\" начинается с \"R\": так в базе называются кольца, а их нет ни в одном списке форм.\n"
                     "Введите другое название.";
         return a;
     }
-    a.refusal = coreValueProblem("Магнитная проницаемость µ", entry.mu, CoreQuantity::Permeability);
-    if (!a.ok()) return a;
+    if (!ring) {
+        a.refusal = coreValueProblem("Магнитная проницаемость µ", entry.mu, CoreQuantity::Permeability);
+        if (!a.ok()) return a;
+    }
 
     if (mode == FerriteEntryMode::ByDimensions) {
         if (shape == CoreShape::Other) {
@@ -173,6 +197,7 @@ FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape sha
         }
         const bool plate = shape == CoreShape::EI;
         for (const std::string* d : {&entry.A, &entry.B, &entry.C, &entry.D, &entry.H, &entry.h}) {
+            if (ring && d == &entry.D) break;  // a ring has A, B and C only
             if (d->empty() || (plate && entry.I.empty())) {
                 a.refusal = "Вы забыли перед добавлением ввести все размеры.";
                 return a;
@@ -181,7 +206,7 @@ FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape sha
         CoreDimensions d;
         a.refusal = dimensionsProblem(shape, entry, d);
         if (!a.ok()) return a;
-        const FerriteCoreData data = coreDataFromDimensions(shape, d);
+        const FerriteCoreData data = coreDataFromDimensions(shape, d, entry.windowShare);
         a.Ae = formatFixed(data.Ae, 2);
         a.An = formatFixed(data.An, 2);
         a.le = formatFixed(data.le, 1);
@@ -197,7 +222,8 @@ FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape sha
             const std::string& text;
             CoreQuantity quantity;
         } values[] = {{"Площадь сечения сердечника Ae", entry.Ae, CoreQuantity::Area},
-                      {"Площадь окна An", entry.An, CoreQuantity::Area},
+                      {ring ? "Внутренний диаметр (An)" : "Площадь окна An", entry.An,
+                       ring ? CoreQuantity::Size : CoreQuantity::Area},
                       {"Длина средней линии le", entry.le, CoreQuantity::PathLength}};
         for (const auto& v : values) {
             a.refusal = coreValueProblem(v.what, v.text, v.quantity);
@@ -205,7 +231,7 @@ FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape sha
         }
         a.Ae = entry.Ae, a.An = entry.An, a.le = entry.le;
     }
-    a.record = ferriteRecord(a.name, a.Ae, a.An, a.le, entry.mu);
+    a.record = ferriteRecord(a.name, a.Ae, a.An, a.le, ring ? std::string() : entry.mu);
     return a;
 }
 

@@ -76,7 +76,8 @@ RecordingPainter draw(const dlg::Rect& area, CoreShape shape, bool letters) {
 }
 
 const dlg::Rect kKorvane{510, 51, 100, 72};
-const CoreShape kShapes[] = {CoreShape::E, CoreShape::EI, CoreShape::ER, CoreShape::ETD, CoreShape::Other};
+const CoreShape kShapes[] = {CoreShape::E, CoreShape::EI, CoreShape::ER, CoreShape::ETD, CoreShape::Other,
+                             CoreShape::Ring};
 
 std::vector<std::string> expectedLetters(CoreShape shape) {
     switch (shape) {
@@ -85,6 +86,7 @@ std::vector<std::string> expectedLetters(CoreShape shape) {
         case CoreShape::ETD: return {"A", "B", "C", "D", "H", "h"};
         case CoreShape::EI: return {"A", "B", "C", "D", "H", "I", "h"};
         case CoreShape::Other: return {};
+        case CoreShape::Ring: return {"A", "B", "C"};
     }
     return {};
 }

@@ -92,6 +92,23 @@ TEST(ShippedData, PowderCatalogue) {
     EXPECT_FALSE(catalogue.value("D 26.9/14.7/11.2", "Ae").empty());
 }
 
+// Tamvelo opens on "R 36.0/23.0/15.0": the chooser's ring list holds it, and every ring of
+// that list finds its own record (no name stands inside an earlier one).
+TEST(ShippedData, FerriteRingsOfTheCoreChooser) {
+    CoreCatalogue catalogue;
+    catalogue.setText(readUtf16File(kData + "Bases_Cores/FerritesCores.txt").text);
+    const std::vector<std::string> rings = coresOfShape(catalogue, CoreShape::Ring);
+    EXPECT_EQ(findCoreEntry(rings, "R 36.0/23.0/15.0"), chooseCoreEntry(rings, "R 36.0/23.0/15.0", ""));
+    ASSERT_GE(findCoreEntry(rings, "R 36.0/23.0/15.0"), 0);
+    EXPECT_EQ(catalogue.value("R 36.0/23.0/15.0", "An"), "23");
+    for (size_t i = 0; i < rings.size(); ++i) {
+        SCOPED_TRACE(rings[i]);
+        EXPECT_EQ(findCoreEntry(rings, rings[i]), static_cast<int>(i));
+        for (const char* key : {"Ae", "An", "le"}) EXPECT_GT(parseDecimal(catalogue.value(rings[i], key)), 0) << key;
+        EXPECT_TRUE(catalogue.value(rings[i], "mu").empty());
+    }
+}
+
 TEST(ShippedData, HalvornDesignsWithTheShippedDefaults) {
     WireTable wires = WireTable::fromText(readUtf16File(kData + "Wire.txt").text);
     PowderMaterial material;
