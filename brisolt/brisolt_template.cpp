@@ -86,7 +86,7 @@ DialogTemplate build() {
     resultRow(c, 149, "Сопротивление датчика тока", kSense, "Ом");
     resultRow(c, 161, "Емкость конденсатора выпрямителя (минимум)", kCapacitor, "мкФ");
     const char* const columns[] = {"мин.", "ном.", "макс."};
-    for (int p = 0; p < 3; ++p) label(c, 372 + 42 * p, 176, 40, columns[p], NO_ID, Center);
+    for (int p = 0; p < 3; ++p) label(c, 378 + 40 * p, 176, 38, columns[p], NO_ID, Center);
     const struct {
         const char* caption;
         int first;
@@ -95,8 +95,8 @@ DialogTemplate build() {
                      {"Неразрывность тока, %", kContinuityOut}};
     int y = 187;
     for (const auto& row : pointRows) {
-        label(c, 238, y + 1, 132, row.caption);
-        for (int p = 0; p < 3; ++p) value(c, row.first + p, 372 + 42 * p, y, 40);
+        label(c, 238, y + 1, 138, row.caption);
+        for (int p = 0; p < 3; ++p) value(c, row.first + p, 378 + 40 * p, y, 38);
         y += 13;
     }
 
