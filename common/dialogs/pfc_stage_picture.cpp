@@ -1,5 +1,7 @@
 #include "dialogs/pfc_stage_picture.h"
 
+#include "dialogs/circuit_sheet.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -9,132 +11,12 @@ namespace suite {
 
 namespace {
 
-using dlg::Color;
 using dlg::PointD;
+using namespace circuit;
 
 // The diagram is laid out on a 330 x 130 grid (Sorbelle's picture frame) and scaled
 // uniformly into the area it is given, centred there.
 constexpr double kGridW = 330, kGridH = 130;
-// A dialog unit is a little narrower on screen than it is tall, so a circle is this much
-// lower than wide in units to look round.
-constexpr double kRound = 0.93;
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kLabelHeight = 8;  // the dialog's own text height
-
-const Color kInk{0, 0, 0};
-const Color kPaper{255, 255, 255};
-const Color kBlockFill{232, 240, 252};
-const Color kLabelInk{20, 40, 150};
-
-// The width of a text in grid units, as the dialog font draws it: a Latin capital about
-// 0.72 of the height, anything else as an average small letter.
-double textWidth(const std::string& utf8, double height) {
-    double w = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        w += (c >= 'A' && c <= 'Z') ? 0.72 : 0.56;
-    }
-    return w * height;
-}
-
-// The painter seen through the grid.
-class Sheet {
-public:
-    Sheet(dlg::Painter& painter, const dlg::Rect& area) : p_(painter) {
-        scale_ = std::max(0.0, std::min(area.w / kGridW, area.h / kGridH));
-        ox_ = area.x + (area.w - kGridW * scale_) / 2;
-        oy_ = area.y + (area.h - kGridH * scale_) / 2;
-    }
-
-    void pen(double width = 1) { p_.setPen(kInk, width); }
-    void wire(const std::vector<PointD>& points) {
-        std::vector<PointD> out;
-        out.reserve(points.size());
-        for (const PointD& q : points) out.push_back(at(q));
-        p_.polyline(out);
-    }
-    void line(PointD a, PointD b) { p_.line(at(a), at(b)); }
-    void filled(const std::vector<PointD>& points, Color fill) {
-        p_.setBrush(fill);
-        std::vector<PointD> out;
-        out.reserve(points.size());
-        for (const PointD& q : points) out.push_back(at(q));
-        p_.polygon(out);
-    }
-    void box(double x, double y, double w, double h, Color fill) {
-        p_.setBrush(fill);
-        const PointD a = at({x, y});
-        p_.rectangle(a.x, a.y, w * scale_, h * scale_);
-    }
-    // A circle of horizontal radius r, drawn round on screen.
-    void circle(PointD c, double r, Color fill) {
-        p_.setBrush(fill);
-        const PointD m = at(c);
-        p_.ellipse(m.x, m.y, r * scale_, r * kRound * scale_);
-    }
-    void dot(PointD c) { circle(c, 1.6, kInk); }
-    // A label whose top-left corner is at (x, y).
-    void label(double x, double y, const std::string& s) {
-        p_.setPen(kLabelInk, 1);
-        const PointD a = at({x, y});
-        p_.text(a.x, a.y, s, kLabelHeight * scale_);
-        pen();
-    }
-    void labelCentred(double cx, double y, const std::string& s) { label(cx - textWidth(s, kLabelHeight) / 2, y, s); }
-
-private:
-    PointD at(PointD q) const { return {ox_ + q.x * scale_, oy_ + q.y * scale_}; }
-
-    dlg::Painter& p_;
-    double scale_ = 1, ox_ = 0, oy_ = 0;
-};
-
-// A diode between two points, conducting from `anode` to `cathode`: leads, a filled
-// triangle and the cathode bar in the middle.
-void diode(Sheet& s, PointD anode, PointD cathode, double length = 8, double halfWidth = 4.5) {
-    const double dx = cathode.x - anode.x, dy = cathode.y - anode.y, d = std::hypot(dx, dy);
-    if (d <= length) return;
-    const double ux = dx / d, uy = dy / d;
-    // A dialog unit is narrower than high: the perpendicular is squeezed like a circle.
-    const double nx = -uy, ny = ux * kRound;
-    const PointD mid{(anode.x + cathode.x) / 2, (anode.y + cathode.y) / 2};
-    const PointD base{mid.x - ux * length / 2, mid.y - uy * length / 2};
-    const PointD tip{mid.x + ux * length / 2, mid.y + uy * length / 2};
-    s.line(anode, base);
-    s.line(tip, cathode);
-    s.filled({tip, {base.x + nx * halfWidth, base.y + ny * halfWidth}, {base.x - nx * halfWidth, base.y - ny * halfWidth}},
-             kInk);
-    s.pen(2);
-    s.line({tip.x + nx * halfWidth, tip.y + ny * halfWidth}, {tip.x - nx * halfWidth, tip.y - ny * halfWidth});
-    s.pen();
-}
-
-// A capacitor on a vertical line at x from `top` to `bottom`, its plates around yc.
-void capacitor(Sheet& s, double x, double top, double bottom, double yc) {
-    constexpr double gap = 4, half = 7;
-    s.line({x, top}, {x, yc - gap / 2});
-    s.line({x, yc + gap / 2}, {x, bottom});
-    s.pen(2.5);
-    s.line({x - half, yc - gap / 2}, {x + half, yc - gap / 2});
-    s.line({x - half, yc + gap / 2}, {x + half, yc + gap / 2});
-    s.pen();
-}
-
-// A winding of `humps` half turns on the horizontal line y from x0, each 2r long.
-void coil(Sheet& s, double x0, double y, int humps, double r) {
-    std::vector<PointD> points;
-    for (int h = 0; h < humps; ++h) {
-        const double cx = x0 + r * (2 * h + 1);
-        for (int k = 0; k <= 12; ++k) {
-            const double a = kPi - kPi * k / 12;
-            points.push_back({cx + r * std::cos(a), y - r * kRound * std::sin(a)});
-        }
-    }
-    s.pen(1.5);
-    s.wire(points);
-    s.pen();
-}
-
 // The grid positions of the diagram.
 constexpr double kTop = 42, kGround = 114;           // the positive and the common rail
 constexpr double kBypass = 16;                       // the line of VD1 above the choke
@@ -203,7 +85,7 @@ void terminal(Sheet& s, double y, const std::string& name) {
 }  // namespace
 
 void drawBoostPfcStage(dlg::Painter& painter, const dlg::Rect& area) {
-    Sheet s(painter, area);
+    Sheet s(painter, area, kGridW, kGridH);
     s.pen();
     source(s);
     bridge(s);
