@@ -53,6 +53,13 @@ void transformer(Sheet& s, double px, double y0, int humps, double r, const std:
     s.labelCentred(px + 8, y0 - kSmall - 2, name, kSmall);
 }
 
+// "+Uпит" and "-Uпит" left of the supply rails that start at x.
+void supplyLabels(Sheet& s, double x, double plus, double minus) {
+    const double w = textWidth("+Uпит", kSmall);
+    s.label(x - w - 1, plus - kSmall / 2, "+Uпит", kSmall);
+    s.label(x - w - 1, minus - kSmall / 2, "-Uпит", kSmall);
+}
+
 // The secondary's leads out to two terminals "к выпрямителю".
 void secondaryLeads(Sheet& s, double sx, double yTop, double yBottom, double tx) {
     s.wire({{sx, yTop}, {tx - 2, yTop}});
@@ -62,7 +69,7 @@ void secondaryLeads(Sheet& s, double sx, double yTop, double yBottom, double tx)
 }
 
 void pushPull(Sheet& s, double x0, double y0) {
-    const double px = x0 + 70, top = y0 + 18, bottom = y0 + 60, tap = y0 + 39, rail = y0 + 86;
+    const double px = x0 + 70, top = y0 + 16, bottom = y0 + 58, tap = y0 + 37, rail = y0 + 82;
     transformer(s, px, top, 6, 3.5, "T1");
     s.wire({{px, top}, {x0 + 18, top}, {x0 + 18, top + 6}});
     mosfet(s, x0 + 18, top + 6, rail, "VT1");
@@ -78,7 +85,7 @@ void pushPull(Sheet& s, double x0, double y0) {
 }
 
 void halfBridge(Sheet& s, double x0, double y0) {
-    const double plus = y0 + 8, minus = y0 + 86, node = y0 + 47, px = x0 + 58, top = y0 + 30, bottom = y0 + 64;
+    const double plus = y0 + 8, minus = y0 + 82, node = y0 + 45, px = x0 + 58, top = y0 + 28, bottom = y0 + 62;
     const double capX = x0 + 122;
     s.wire({{x0 + 22, plus}, {capX, plus}});
     s.wire({{x0 + 22, minus}, {capX, minus}});
@@ -90,16 +97,15 @@ void halfBridge(Sheet& s, double x0, double y0) {
     s.label(capX - 14, (node + minus) / 2 - 9, "C2", kSmall);
     transformer(s, px, top, 4, 4.25, "T1");
     s.wire({{x0 + 22, node}, {x0 + 40, node}, {x0 + 40, top}, {px, top}});
-    s.wire({{px, bottom}, {px, y0 + 74}, {x0 + 106, y0 + 74}, {x0 + 106, node}, {capX, node}});
+    s.wire({{px, bottom}, {px, y0 + 72}, {x0 + 106, y0 + 72}, {x0 + 106, node}, {capX, node}});
     for (PointD p : std::vector<PointD>{{x0 + 22, node}, {capX, node}, {capX, plus}, {capX, minus}}) s.dot(p);
     secondaryLeads(s, px + 16, top, bottom, x0 + 92);
-    s.label(x0 + 30, plus - kSmall - 1, "+Uпит", kSmall);
-    s.label(x0 + 30, minus + 1, "-Uпит", kSmall);
+    supplyLabels(s, x0 + 22, plus, minus);
 }
 
 void fullBridge(Sheet& s, double x0, double y0) {
-    const double plus = y0 + 8, minus = y0 + 86, node = y0 + 47, px = x0 + 54, top = y0 + 30, bottom = y0 + 64;
-    const double left = x0 + 20, right = x0 + 128;
+    const double plus = y0 + 8, minus = y0 + 82, node = y0 + 45, px = x0 + 54, top = y0 + 28, bottom = y0 + 62;
+    const double left = x0 + 22, right = x0 + 128;
     s.wire({{left, plus}, {right, plus}});
     s.wire({{left, minus}, {right, minus}});
     mosfet(s, left, plus, node, "VT1");
@@ -108,11 +114,10 @@ void fullBridge(Sheet& s, double x0, double y0) {
     mosfet(s, right, node, minus, "VT4");
     transformer(s, px, top, 4, 4.25, "T1");
     s.wire({{left, node}, {x0 + 36, node}, {x0 + 36, top}, {px, top}});
-    s.wire({{px, bottom}, {px, y0 + 74}, {x0 + 100, y0 + 74}, {x0 + 100, node}, {right, node}});
+    s.wire({{px, bottom}, {px, y0 + 72}, {x0 + 100, y0 + 72}, {x0 + 100, node}, {right, node}});
     for (PointD p : std::vector<PointD>{{left, node}, {right, node}}) s.dot(p);
     secondaryLeads(s, px + 16, top, bottom, x0 + 88);
-    s.label(x0 + 52, plus - kSmall - 1, "+Uпит", kSmall);
-    s.label(x0 + 52, minus + 1, "-Uпит", kSmall);
+    supplyLabels(s, left, plus, minus);
 }
 
 // A centre-tapped winding on the axis x0 + 16 bulging right, from y0 + 14 to y0 + 74; its
@@ -147,7 +152,7 @@ void singlePolarity(Sheet& s, double x0, double y0) {
 }
 
 void bipolar(Sheet& s, double x0, double y0) {
-    const double a = y0 + 14, b = y0 + 74, rail = y0 + 86, mid = y0 + 44;
+    const double a = y0 + 14, b = y0 + 74, rail = y0 + 83, mid = y0 + 44;
     const double colA = x0 + 36, colB = x0 + 28, node = x0 + 62, capX = x0 + 104;
     tappedWinding(s, x0, y0, rail);
     // Plus: the winding's two ends through VD1 and VD2 to the plus node.
@@ -174,8 +179,8 @@ void bipolar(Sheet& s, double x0, double y0) {
     terminal(s, {x0 + 130, mid}, "0");
     terminal(s, {x0 + 130, b}, "-U");
     s.labelCentred(x0 + 49, a - kSmall - 4, "VD1", kSmall);
-    s.labelCentred(x0 + 45, y0 + 26 - kSmall - 4, "VD2", kSmall);
-    s.labelCentred(x0 + 49, y0 + 62 + 4, "VD3", kSmall);
+    s.labelCentred(x0 + 45, y0 + 26 + 4, "VD2", kSmall);
+    s.labelCentred(x0 + 49, y0 + 62 - kSmall - 4, "VD3", kSmall);
     s.labelCentred(x0 + 45, b + 4, "VD4", kSmall);
     s.label(capX - 14, (a + mid) / 2 - 9, "C1", kSmall);
     s.label(capX - 14, (mid + b) / 2 - 9, "C2", kSmall);
@@ -224,7 +229,7 @@ void drawConverterAndRectifierCircuits(dlg::Painter& painter, const dlg::Rect& a
                                          "Мостовая"}};
     for (int row = 0; row < 2; ++row)
         for (int c = 0; c < 3; ++c)
-            s.labelCentred(kCellW * c + kCellW / 2, (row == 0 ? kRow1 : kRow2) + 89, captions[row][c]);
+            s.labelCentred(kCellW * c + kCellW / 2, (row == 0 ? kRow1 : kRow2) + 88, captions[row][c]);
 }
 
 PictureDialogLayout converterCircuitsLayout() {
