@@ -92,7 +92,10 @@ CZentoraDlg::CZentoraDlg() : ProgramDialog(mainTemplate(), "CZentoraDlg", zentor
 
     onClick(kOptimise, [this] { OptimisationStart(); });
     onClick(kSave, [this] { save(); });
-    onClick(kLoad, [this] { loadInputs(); });
+    onClick(kLoad, [this] {
+        loadInputs();
+        setFocus(kOptimise);
+    });
     onClick(kTL494Radio, [this] { showEnableRules(); });
     onClick(kSG3525Radio, [this] { showEnableRules(); });
     onClick(kSaturationRadio, [this] { showEnableRules(); });

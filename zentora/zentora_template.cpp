@@ -21,8 +21,9 @@ void value(std::vector<ControlTemplate>& c, int id, int x, int y, int w) {
 void radio(std::vector<ControlTemplate>& c, int id, int x, int y, int w, const char* text, bool first = false) {
     c.push_back({id, ControlKind::Radio, text, {x, y, w, 10}, first ? GroupStart : NoStyle});
 }
+// The program writes every buddy's text itself: a count steps from what its field holds.
 void spin(std::vector<ControlTemplate>& c, int id, int buddy, int x, int y, bool showsNumber) {
-    ControlTemplate s{id, ControlKind::Spin, "", {x, y, 10, 12}, showsNumber ? SetBuddyInt : NoStyle};
+    ControlTemplate s{id, ControlKind::Spin, "", {x, y, 10, 12}};
     s.buddy = buddy;
     s.spinMin = showsNumber ? 1 : 0;
     s.spinMax = showsNumber ? 10000 : 100;

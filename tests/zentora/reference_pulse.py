@@ -298,6 +298,7 @@ def design(mode='auto', F=50, D=0.45, td=1.2, sg=False, Rds=0.7, Usat=0.0, rds=T
         else:
             i1, n1, k1 = given[0]
         t['wire1'], t['n1'], t['skin1'] = tidy(D_[i1]), '%d' % n1, f(k1, 4)
+        t['_rms'] = [I1] + [win[k + 1]['I'] if k + 1 in win else 0 for k in range(3)]
         t['J1'] = f(I1 * k1 / (n1 * S_[i1]), 3)
         win[0] = dict(code=1, i=i1, n=n1, N=N1, two=scheme == 0, k=k1, I=I1,
                       area=n1 * S_[i1] * N1 * (2 if scheme == 0 else 1))
@@ -375,12 +376,23 @@ CASES = {
     'few_turns_auto': dict(F=400, outs=((5, 2, 0, 0.5, 2),), U=(20, 24, 28), ns=3, Rds=0.05),
 }
 
+def strands_for(I, d, F=50, j=7):
+    """The strand count a diameter spin gives a wire of diameter d for the RMS current I."""
+    i = D_.index(d)
+    return int(I * skin(d, 2.0871 / math.sqrt(F)) / (j * S_[i])) + 1
+
+
 if __name__ == '__main__':
+    t, _ = design(mode='opt')
+    print('== spin: primary 0.63 -> 0.71 mm, strands', strands_for(t['_rms'][0], 0.71),
+          '; secondary 1 0.63 -> 0.6 mm, strands', strands_for(t['_rms'][1], 0.6))
     for name, kw in CASES.items():
         labels, messages = design(**kw)
         labels['marks'] = marked(kw, labels)
         print('==', name)
         for k in sorted(labels):
+            if k.startswith('_'):
+                continue
             print('  ', k, repr(labels[k]))
         for m in messages:
             print('  MSG', repr(m))

@@ -708,3 +708,143 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZentoraReference, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Every result text of a run: no nan, inf or negative zero ever reaches a label.
+std::vector<std::string> allTexts(const PulseFields& f) {
+    std::vector<std::string> t = {f.core, f.dmax, f.turns1, f.L1, f.B, f.coreLoss, f.Pout, f.Imag, f.Ipk, f.Iin,
+                                  f.wire1, f.strands1, f.skin1, f.J1, f.fill, f.Ptr, f.Pd, f.Pall, f.efficiency,
+                                  f.Pg, f.layers1, f.length1, f.resistance1, f.loss1, f.Pcu, f.Ptot, f.rise, f.T,
+                                  f.Usat, f.D, f.deadTime};
+    for (const OutputFields& o : f.out)
+        for (const std::string* s : {&o.turns, &o.Umin, &o.Unom, &o.Umax, &o.ampMin, &o.ampNom, &o.ampMax, &o.skin,
+                                     &o.J, &o.L, &o.layers, &o.length, &o.resistance, &o.loss, &o.Imin})
+            t.push_back(*s);
+    return t;
+}
+
+void expectClean(const PulseFields& f) {
+    for (const std::string& s : allTexts(f)) {
+        EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+        EXPECT_EQ(s.find("inf"), std::string::npos) << s;
+        EXPECT_NE(s.rfind("-0", 0), 0u) << s;
+    }
+}
+
+}  // namespace
+
+// An output taken away since the last run no longer fills the window: the run counts the
+// outputs in use now, exactly as a fresh run with them does.
+TEST(ZentoraCalculation, RemovedOutputLeavesTheWindowFill) {
+    Fixture fx;
+    PulseFields twice;
+    output(twice, 1, "12", "4", "", "0,6", kBridgeRectifier);
+    automaticCalculation(twice, kRing, fx.material, fx.wires);
+    const std::string withSecond = twice.fill;
+    twice.out[1].U.clear();
+    automaticCalculation(twice, kRing, fx.material, fx.wires);
+    PulseFields fresh;
+    automaticCalculation(fresh, kRing, fx.material, fx.wires);
+    EXPECT_NE(withSecond, fresh.fill);
+    EXPECT_EQ(twice.fill, fresh.fill);
+    EXPECT_EQ(twice.T, fresh.T);
+    EXPECT_EQ(twice.out[1].turns, "");
+    EXPECT_EQ(twice.out[1].I, "");  // the current of an output without a voltage is emptied
+}
+
+// A run that stops shows only what it computed: nothing of an earlier complete run stays.
+TEST(ZentoraCalculation, StoppedRunLeavesNoEarlierResult) {
+    Fixture fx;
+    PulseFields f;
+    automaticCalculation(f, kRing, fx.material, fx.wires);
+    ASSERT_FALSE(f.T.empty());
+    f.Rds = "5";
+    const PulseOutcome stopped = automaticCalculation(f, kRing, fx.material, fx.wires);
+    ASSERT_EQ(stopped.messages.size(), 1u);
+    EXPECT_FALSE(stopped.completed);
+    EXPECT_EQ(f.Usat, "14.831");  // computed before the stop (the reference's drop_stop_auto)
+    for (const std::string* s : {&f.T, &f.fill, &f.B, &f.coreLoss, &f.turns1, &f.Pout, &f.out[0].turns, &f.out[0].L})
+        EXPECT_EQ(*s, "");
+    EXPECT_FALSE(stopped.fillMark);
+    EXPECT_FALSE(stopped.temperatureMark);
+}
+
+// Inputs that would make a result undefined are refused with a message naming the field.
+TEST(ZentoraCalculation, UndefinedInputsAreRefusedByName) {
+    Fixture fx;
+    const struct {
+        bool optimisation;
+        std::function<void(PulseFields&)> set;
+        const char* named;
+        RingCore ring = kRing;
+    } cases[] = {
+        {false, [](PulseFields& f) { f.F = "0"; }, "Частота преобразования, кГц"},
+        {false, [](PulseFields& f) { f.F = "-50"; }, "Частота преобразования, кГц"},
+        {false, [](PulseFields& f) { f.Umin = "0"; }, "Питание (мин., ном., макс.), В"},
+        {false, [](PulseFields& f) { f.Umax = ""; }, "Питание (мин., ном., макс.), В"},
+        {false, [](PulseFields& f) { f.j = "0"; }, "Плотность тока, А/мм2"},
+        {false, [](PulseFields& f) { f.stack = "0"; }, "Количество магнитопроводов  в пакете"},
+        {false, [](PulseFields& f) { f.D = "0"; }, "Рабочее время (duty cycle)"},
+        {false, [](PulseFields& f) { f.controller = kSG3525, f.deadTime = "10"; }, "Мертвое время (dead time)"},
+        {false, [](PulseFields& f) { f.out[0].I = ""; }, "Номинальный ток, А\" первого выхода"},
+        {false, [](PulseFields& f) { f.out[2].U = "5"; }, "Номинальный ток, А\" третьего выхода"},
+        {false, [](PulseFields& f) { f.out[0].U = ""; }, "первого выхода"},
+        {false, [](PulseFields&) {}, "ID сердечника", RingCore{"bad", 20, 0, 5, 30, 50}},
+        {false, [](PulseFields&) {}, "внутренний диаметр ID не меньше наружного OD", RingCore{"bad", 20, 25, 5, 30, 50}},
+        {true, [](PulseFields& f) { f.N1 = "0"; }, "Число витков в первичной обмотке"},
+        {true, [](PulseFields& f) { f.n1 = ""; }, "Число жил первичной обмотки"},
+        {true, [](PulseFields& f) { f.out[0].n = "0"; }, "Число жил обмотки первого выхода"},
+        {true, [](PulseFields& f) { f.d1 = "0"; }, "Диаметр провода первичной обмотки"},
+    };
+    for (const auto& c : cases) {
+        PulseFields f;
+        c.set(f);
+        const PulseOutcome out = c.optimisation ? optimisationStart(f, c.ring, fx.material, fx.wires)
+                                                : automaticCalculation(f, c.ring, fx.material, fx.wires);
+        ASSERT_EQ(out.messages.size(), 1u) << c.named;
+        EXPECT_NE(out.messages[0].find(c.named), std::string::npos) << out.messages[0];
+        EXPECT_EQ(out.messages[0].rfind("Расчеты прерваны.", 0), 0u) << out.messages[0];
+        EXPECT_EQ(f.T, "");
+        expectClean(f);
+    }
+}
+
+// A zero cell inside the bracket of the loss table: the run names material and operating point.
+TEST(ZentoraCalculation, ZeroLossCellNamesMaterialAndPoint) {
+    Fixture fx;
+    std::string text = testing_support::kPowerLawFerrite;
+    const std::string cell = "[F_50]\r\nB_50\t= 5.859182278980248\r\nB_100\t= 35.52343858581805";
+    const size_t at = text.find(cell);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, cell.size(), "[F_50]\r\nB_50\t= 5.859182278980248\r\nB_100\t= 0");
+    fx.material.loadText(text);
+    fx.material.name = "Zero cell";
+    PulseFields f;
+    const PulseOutcome out = optimisationStart(f, kRing, fx.material, fx.wires);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].rfind("Расчеты прерваны.\nДанные материала \"Zero cell\"", 0), 0u) << out.messages[0];
+    EXPECT_NE(out.messages[0].find("0.175 Тл и частоте 50 кГц"), std::string::npos) << out.messages[0];
+    EXPECT_EQ(f.coreLoss, "");
+    EXPECT_EQ(f.T, "");
+}
+
+// Hostile texts in every field: a message or a design, never a nan, inf or endless run.
+TEST(ZentoraCalculation, HostileFieldsGiveMessagesNotNumbersOutOfRange) {
+    Fixture fx;
+    const char* const values[] = {"1e308", "-1e308", "1e-300", "abc", "", "0,0000001", "99999999"};
+    std::string PulseFields::*inputs[] = {&PulseFields::F,  &PulseFields::D,    &PulseFields::Rds, &PulseFields::ko,
+                                          &PulseFields::j,  &PulseFields::Ta,   &PulseFields::stack, &PulseFields::Umin,
+                                          &PulseFields::Unom, &PulseFields::Umax, &PulseFields::Tmax, &PulseFields::N1,
+                                          &PulseFields::d1, &PulseFields::n1};
+    for (std::string PulseFields::*field : inputs)
+        for (const char* v : values)
+            for (bool optimisation : {false, true}) {
+                PulseFields f;
+                f.*field = v;
+                const PulseOutcome out = optimisation ? optimisationStart(f, kRing, fx.material, fx.wires)
+                                                      : automaticCalculation(f, kRing, fx.material, fx.wires);
+                if (!out.completed) EXPECT_FALSE(out.messages.empty()) << v;
+                expectClean(f);
+            }
+}
