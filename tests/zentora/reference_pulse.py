@@ -137,7 +137,8 @@ def resistance_text(R, two):
 
 def design(mode='auto', F=50, D=0.45, td=1.2, sg=False, Rds=0.7, Usat=0.0, rds=True, ko=0.2, j=7, Ta=40, ns=1,
            U=(260, 290, 330), mains=False, stab=False, lock=False, scheme=1,
-           outs=((24, 15, 1.5, 0.6, 0),), Tmax=100, order=0, N1=42, dn=((0.63, 2), (0.63, 4)), ring=RING):
+           outs=((24, 15, 1.5, 0.6, 0),), Tmax=100, order=0, N1=42, dn=((0.63, 2), (0.63, 4)), ring=RING,
+           material='Power law'):
     """Returns (labels, messages). outs: (U2, I2, Imin, Ud, rectifier) per existing output k = 0..2
     (None for an absent one). dn: (diameter, strands) of the primary and each secondary."""
     t = {}
@@ -275,9 +276,9 @@ def design(mode='auto', F=50, D=0.45, td=1.2, sg=False, Rds=0.7, Usat=0.0, rds=T
         if B > BTOP:
             if mode == 'opt':
                 msgs.append('Слишком велика индукция.\nНет данных для расчета потерь в материале сердечника.\n'
-                            'Увеличьте число витков в первичной обмотке.\nТаблица потерь материала "Power law" '
+                            'Увеличьте число витков в первичной обмотке.\nТаблица потерь материала "%s" '
                             'кончается на 0.300 Тл, а индукция на частоте %s кГц равна %.3f Тл.'
-                            % (('%.3f' % F).rstrip('0').rstrip('.'), B))
+                            % (material, ('%.3f' % F).rstrip('0').rstrip('.'), B))
                 return t, msgs
             Bm *= BTOP / B
             continue
