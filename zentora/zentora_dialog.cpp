@@ -459,9 +459,9 @@ void CZentoraDlg::OnPaint(dlg::Painter& painter) {
     for (const auto& [on, id] : marks) {
         if (!on) continue;
         const dlg::Rect box = dialogTemplate().find(id)->rect;
-        painter.setPen(kRed, 2);
+        painter.setPen(kRed, 1.5);
         painter.setNoBrush();
-        painter.rectangle(box.x - 2, box.y - 2, box.w + 4, box.h + 4);
+        painter.rectangle(box.x - 1, box.y - 0.5, box.w + 2, box.h + 1);
         painter.setPen(kRed, 1);
         painter.text(kMarkX, box.y + 1, text(id), 8);
     }

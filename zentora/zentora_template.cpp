@@ -44,7 +44,7 @@ DialogTemplate build() {
     DialogTemplate t;
     t.resourceId = 101;
     t.caption = "Zentora - Расчет импульсных трансформаторов на ферритовых кольцах (Версия 5.1)";
-    t.width = 790;
+    t.width = 810;
     t.height = 400;
     t.icon = {'Z', {170, 70, 40}};
     t.hasIcon = true;
@@ -55,10 +55,10 @@ DialogTemplate build() {
 
     // ---- Inputs ------------------------------------------------------------------------------
     c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {6, 4, 232, 338}});
-    label(c, 12, 17, 94, "Питание (мин., ном., макс.), В");
-    edit(c, kUmin, 108, 15, 38);
-    edit(c, kUnom, 150, 15, 38);
-    edit(c, kUmax, 192, 15, 38);
+    label(c, 12, 17, 104, "Питание (мин., ном., макс.), В");
+    edit(c, kUmin, 118, 15, 36);
+    edit(c, kUnom, 156, 15, 36);
+    edit(c, kUmax, 194, 15, 36);
     radio(c, kSupplyDc, 108, 30, 60, "Постоянное", true);
     radio(c, kSupplyMains, 170, 30, 60, "Сетевое");
     inputRow(c, 43, "Частота преобразования, кГц", kFrequency);
@@ -150,7 +150,7 @@ DialogTemplate build() {
     }
 
     // ---- Results of the transformer ----------------------------------------------------------
-    c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {556, 4, 228, 310}});
+    c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {556, 4, 248, 310}});
     const struct {
         const char* caption;
         int id;
@@ -184,19 +184,19 @@ DialogTemplate build() {
                 {"Габаритная мощность трансформатора", kOverallPower, "Вт", NO_ID}};
     y = 15;
     for (const auto& row : rows) {
-        label(c, 562, y + 1, 126, row.caption);
-        value(c, row.id, 690, y, 44);
-        label(c, 737, y + 1, 18, row.unit, row.unitId);
+        label(c, 562, y + 1, 146, row.caption);
+        value(c, row.id, 710, y, 44);
+        label(c, 757, y + 1, 18, row.unit, row.unitId);
         y += 11;
     }
 
     // ---- The group "Оптимизация" ---------------------------------------------------------------
-    c.push_back({NO_ID, ControlKind::Group, "Оптимизация", {244, 318, 540, 76}});
+    c.push_back({NO_ID, ControlKind::Group, "Оптимизация", {244, 318, 560, 76}});
     label(c, 250, 331, 122, "Число витков в первичной обмотке");
     edit(c, kTurnsField, 374, 329, 44);
     spin(c, kTurnsSpin, kTurnsField, 418, 329, true);
     label(c, 446, 331, 104, "Последовательность намотки:");
-    c.push_back({kOrder, ControlKind::Combo, "", {552, 329, 226, 80}, DropList});
+    c.push_back({kOrder, ControlKind::Combo, "", {552, 329, 246, 80}, DropList});
     const char* const heads[] = {"Первичная", "Выход 1", "Выход 2", "Выход 3"};
     for (int i = 0; i < 4; ++i) label(c, kOptimiseX[i], 346, 56, heads[i], NO_ID, Center);
     label(c, 250, 358, 122, "Диаметр провода, мм");

@@ -60,9 +60,9 @@ constexpr int kMenuPictures = 102;  // "Показать схемы преобр
 using suite::kMenuAbout;
 using suite::kMenuHelp;
 
-// The red marks of the fill factor and of the expected temperature are drawn in a column of
-// this width to the right of the results' units, in dialog units.
-constexpr int kMarkX = 757, kMarkWidth = 26;
+// The red marks of the fill factor and of the expected temperature repeat their values in a
+// column right of the results' units, from this x in dialog units.
+constexpr int kMarkX = 777;
 
 const dlg::DialogTemplate& mainTemplate();
 

@@ -105,7 +105,7 @@ void halfBridge(Sheet& s, double x0, double y0) {
 
 void fullBridge(Sheet& s, double x0, double y0) {
     const double plus = y0 + 8, minus = y0 + 82, node = y0 + 45, px = x0 + 54, top = y0 + 28, bottom = y0 + 62;
-    const double left = x0 + 22, right = x0 + 128;
+    const double left = x0 + 22, right = x0 + 118;
     s.wire({{left, plus}, {right, plus}});
     s.wire({{left, minus}, {right, minus}});
     mosfet(s, left, plus, node, "VT1");
@@ -138,22 +138,22 @@ void singlePolarity(Sheet& s, double x0, double y0) {
     s.dot({node, plus});
     coil(s, node + 6, plus, 4, 4);
     s.wire({{node, plus}, {node + 6, plus}});
-    s.wire({{node + 38, plus}, {x0 + 128, plus}});
-    capacitor(s, x0 + 112, plus, rail, (plus + rail) / 2);
-    s.wire({{x0 + 6, rail}, {x0 + 128, rail}});
-    s.dot({x0 + 112, plus});
-    s.dot({x0 + 112, rail});
-    terminal(s, {x0 + 130, plus}, "+U");
-    terminal(s, {x0 + 130, rail}, "0");
+    s.wire({{node + 38, plus}, {x0 + 118, plus}});
+    capacitor(s, x0 + 108, plus, rail, (plus + rail) / 2);
+    s.wire({{x0 + 6, rail}, {x0 + 118, rail}});
+    s.dot({x0 + 108, plus});
+    s.dot({x0 + 108, rail});
+    terminal(s, {x0 + 120, plus}, "+U");
+    terminal(s, {x0 + 120, rail}, "0");
     s.labelCentred(x0 + 46, a - kSmall - 4, "VD1", kSmall);
     s.labelCentred(x0 + 47, b - kSmall - 4, "VD2", kSmall);
     s.labelCentred(node + 22, plus - kSmall - 6, "L", kSmall);
-    s.label(x0 + 116, (plus + rail) / 2 + 3, "C", kSmall);
+    s.label(x0 + 112, (plus + rail) / 2 + 3, "C", kSmall);
 }
 
 void bipolar(Sheet& s, double x0, double y0) {
     const double a = y0 + 14, b = y0 + 74, rail = y0 + 83, mid = y0 + 44;
-    const double colA = x0 + 36, colB = x0 + 28, node = x0 + 62, capX = x0 + 104;
+    const double colA = x0 + 36, colB = x0 + 28, node = x0 + 62, capX = x0 + 96;
     tappedWinding(s, x0, y0, rail);
     // Plus: the winding's two ends through VD1 and VD2 to the plus node.
     s.wire({{x0 + 16, a}, {colA, a}});
@@ -168,16 +168,16 @@ void bipolar(Sheet& s, double x0, double y0) {
     s.wire({{node, y0 + 62}, {node, b}});
     for (PointD p : std::vector<PointD>{{colA, a}, {colB, b}, {node, a}, {node, b}}) s.dot(p);
     // The outputs and their capacitors; the tap is the common point.
-    s.wire({{node, a}, {x0 + 128, a}});
-    s.wire({{node, b}, {x0 + 128, b}});
+    s.wire({{node, a}, {x0 + 118, a}});
+    s.wire({{node, b}, {x0 + 118, b}});
     capacitor(s, capX, a, mid, (a + mid) / 2);
     capacitor(s, capX, mid, b, (mid + b) / 2);
-    s.wire({{x0 + 6, rail}, {x0 + 114, rail}, {x0 + 114, mid}, {capX, mid}});
-    s.wire({{x0 + 114, mid}, {x0 + 128, mid}});
-    for (PointD p : std::vector<PointD>{{capX, a}, {capX, b}, {x0 + 114, mid}}) s.dot(p);
-    terminal(s, {x0 + 130, a}, "+U");
-    terminal(s, {x0 + 130, mid}, "0");
-    terminal(s, {x0 + 130, b}, "-U");
+    s.wire({{x0 + 6, rail}, {x0 + 108, rail}, {x0 + 108, mid}, {capX, mid}});
+    s.wire({{x0 + 108, mid}, {x0 + 118, mid}});
+    for (PointD p : std::vector<PointD>{{capX, a}, {capX, b}, {x0 + 108, mid}}) s.dot(p);
+    terminal(s, {x0 + 120, a}, "+U");
+    terminal(s, {x0 + 120, mid}, "0");
+    terminal(s, {x0 + 120, b}, "-U");
     s.labelCentred(x0 + 49, a - kSmall - 4, "VD1", kSmall);
     s.labelCentred(x0 + 45, y0 + 26 + 4, "VD2", kSmall);
     s.labelCentred(x0 + 49, y0 + 62 - kSmall - 4, "VD3", kSmall);
@@ -198,17 +198,17 @@ void bridgeRectifier(Sheet& s, double x0, double y0) {
     diode(s, top, right, 7, 4);
     diode(s, bottom, right, 7, 4);
     s.wire({right, {x0 + 80, cy}, {x0 + 80, plus}, {x0 + 84, plus}});
-    coil(s, x0 + 84, plus, 4, 4);
-    s.wire({{x0 + 116, plus}, {x0 + 128, plus}});
-    s.wire({left, {left.x, minus}, {x0 + 128, minus}});
-    capacitor(s, x0 + 122, plus, minus, (plus + minus) / 2);
-    s.dot({x0 + 122, plus});
-    s.dot({x0 + 122, minus});
-    terminal(s, {x0 + 130, plus}, "+U");
-    terminal(s, {x0 + 130, minus}, "-U");
-    s.label(cx + 10, cy + 10, "VD1-VD4", kSmall);
-    s.labelCentred(x0 + 100, plus - kSmall - 6, "L", kSmall);
-    s.label(x0 + 108, (plus + minus) / 2 + 3, "C", kSmall);
+    coil(s, x0 + 84, plus, 3, 4);
+    s.wire({{x0 + 108, plus}, {x0 + 118, plus}});
+    s.wire({left, {left.x, minus}, {x0 + 118, minus}});
+    capacitor(s, x0 + 112, plus, minus, (plus + minus) / 2);
+    s.dot({x0 + 112, plus});
+    s.dot({x0 + 112, minus});
+    terminal(s, {x0 + 120, plus}, "+U");
+    terminal(s, {x0 + 120, minus}, "-U");
+    s.label(x0 + 60, y0 + 63, "VD1-VD4", kSmall);
+    s.labelCentred(x0 + 96, plus - kSmall - 6, "L", kSmall);
+    s.label(x0 + 98, (plus + minus) / 2 + 3, "C", kSmall);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ void drawConverterAndRectifierCircuits(dlg::Painter& painter, const dlg::Rect& a
                                          "Мостовая"}};
     for (int row = 0; row < 2; ++row)
         for (int c = 0; c < 3; ++c)
-            s.labelCentred(kCellW * c + kCellW / 2, (row == 0 ? kRow1 : kRow2) + 88, captions[row][c]);
+            s.labelCentred(kCellW * c + kCellW / 2, (row == 0 ? kRow1 : kRow2) + 88, captions[row][c], 7.5);
 }
 
 PictureDialogLayout converterCircuitsLayout() {
