@@ -41,6 +41,27 @@ ZentoraRun runZentora(const ZentoraSuite& s, const std::string& script) {
     return runProgramDialog<CZentoraDlg>(s.root.path() / "Zentora", script);
 }
 
+// What a paint draws in red: the texts, and the frames around the marked values.
+class RedInk : public dlg::Painter {
+public:
+    std::vector<std::string> texts;
+    int frames = 0;
+    void setPen(dlg::Color color, double) override { red_ = color.r == 255 && color.g == 0 && color.b == 0; }
+    void setBrush(dlg::Color) override {}
+    void setNoBrush() override {}
+    void line(dlg::PointD, dlg::PointD) override {}
+    void polyline(const std::vector<dlg::PointD>&) override {}
+    void polygon(const std::vector<dlg::PointD>&) override {}
+    void rectangle(double, double, double, double) override { frames += red_; }
+    void ellipse(double, double, double, double) override {}
+    void text(double, double, const std::string& utf8, double) override {
+        if (red_) texts.push_back(utf8);
+    }
+
+private:
+    bool red_ = false;
+};
+
 size_t count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -145,8 +166,23 @@ TEST(ZentoraWindow, RedMarksFollowTheLabels) {
     EXPECT_EQ(hot.text(kTemperature), "91.7");
     EXPECT_TRUE(hot.dialog->temperatureMarked());
     EXPECT_FALSE(hot.dialog->fillMarked());
+    // Every paint draws the mark again: the value in red beside its framed label.
+    for (int paint = 0; paint < 2; ++paint) {
+        RedInk ink;
+        hot.dialog->paint(ink);
+        EXPECT_EQ(ink.texts, std::vector<std::string>{"91.7"});
+        EXPECT_EQ(ink.frames, 1);
+    }
+    ZentoraRun full = runZentora(suite, "timer\ntype 1009 0,05\nclick 7\nend");
+    EXPECT_TRUE(full.dialog->fillMarked());
+    RedInk fullInk;
+    full.dialog->paint(fullInk);
+    EXPECT_EQ(fullInk.texts, std::vector<std::string>{"0.090"});
     ZentoraRun cooled = runZentora(suite, "timer\ntype 1028 60\nclick 7\ntype 1028 100\nclick 7\nend");
     EXPECT_FALSE(cooled.dialog->temperatureMarked());
+    RedInk none;
+    cooled.dialog->paint(none);
+    EXPECT_TRUE(none.texts.empty());
     // A stopped run shows no temperature, so no mark either.
     ZentoraRun stopped = runZentora(suite, "timer\ntype 1028 60\nclick 7\ntype 1003 5\nclick 7\nend");
     EXPECT_EQ(stopped.text(kTemperature), "");
