@@ -14,6 +14,12 @@ ParameterKey resultKey(const std::string& key, std::string& member) {
     return {key, key + "\t= %s\r\n", &member, nullptr, true};
 }
 
+ParameterKey splitTextKey(const std::string& key, std::string& writtenFrom, std::string& readInto) {
+    ParameterKey k{key, key + "\t= %s\r\n", &writtenFrom, nullptr};
+    k.readInto = &readInto;
+    return k;
+}
+
 std::string formatParameterFile(const KeyTable& keys) {
     std::string utf8;
     for (const ParameterKey& k : keys) {
@@ -29,7 +35,8 @@ void applyParameterText(const std::string& text, const KeyTable& keys) {
     for (const ParameterKey& k : keys) {
         if (k.writeOnly) continue;
         const std::string value = index.value(k.key);
-        if (k.text) *k.text = value;
+        if (k.readInto) *k.readInto = value;
+        else if (k.text) *k.text = value;
         else *k.integer = parseInteger(value);
     }
 }

@@ -16,6 +16,7 @@ struct ParameterKey {
     std::string* text = nullptr;  // a text key's member
     int* integer = nullptr;       // an integer key's member
     bool writeOnly = false;       // a result saved for the reader of the file, never read back
+    std::string* readInto = nullptr;  // a text key read into another member than the one written
 };
 
 using KeyTable = std::vector<ParameterKey>;
@@ -24,6 +25,9 @@ using KeyTable = std::vector<ParameterKey>;
 ParameterKey textKey(const std::string& key, std::string& member);
 ParameterKey integerKey(const std::string& key, int& member);
 ParameterKey resultKey(const std::string& key, std::string& member);
+// A text key written from one member and read into another (a result label saved as the
+// input field it came from).
+ParameterKey splitTextKey(const std::string& key, std::string& writtenFrom, std::string& readInto);
 
 // The bytes of a parameter file holding the members' current values.
 std::string formatParameterFile(const KeyTable& keys);

@@ -53,10 +53,10 @@ void Sheet::circle(PointD c, double r, dlg::Color fill) {
     p_.ellipse(m.x, m.y, r * scale_, r * kRound * scale_);
 }
 
-void Sheet::label(double x, double y, const std::string& s) {
+void Sheet::label(double x, double y, const std::string& s, double height) {
     p_.setPen(kLabelInk, 1);
     const PointD a = at({x, y});
-    p_.text(a.x, a.y, s, kLabelHeight * scale_);
+    p_.text(a.x, a.y, s, height * scale_);
     pen();
 }
 

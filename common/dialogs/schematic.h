@@ -40,9 +40,11 @@ public:
     // A circle of horizontal radius r, drawn round on screen.
     void circle(dlg::PointD c, double r, dlg::Color fill);
     void dot(dlg::PointD c) { circle(c, 1.6, kInk); }
-    // A label whose top-left corner is at (x, y).
-    void label(double x, double y, const std::string& s);
-    void labelCentred(double cx, double y, const std::string& s) { label(cx - textWidth(s) / 2, y, s); }
+    // A label whose top-left corner is at (x, y), `height` grid units high.
+    void label(double x, double y, const std::string& s, double height = kLabelHeight);
+    void labelCentred(double cx, double y, const std::string& s, double height = kLabelHeight) {
+        label(cx - textWidth(s, height) / 2, y, s, height);
+    }
 
 private:
     dlg::PointD at(dlg::PointD q) const { return {ox_ + q.x * scale_, oy_ + q.y * scale_}; }

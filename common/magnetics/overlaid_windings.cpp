@@ -10,7 +10,7 @@ constexpr int kHeatingRounds = 5;
 }  // namespace
 
 OverlaidWindings layWindingsOverEachOther(const RingGeometry& ring, const std::vector<OverlaidWinding>& windings,
-                                          double angularFactor, double radialFactor) {
+                                          double angularFactor, double radialFactor, int layerLimit) {
     OverlaidWindings result;
     const double quarterPi = std::numbers::pi / 4;
     double hole = ring.ID;
@@ -24,7 +24,7 @@ OverlaidWindings layWindingsOverEachOther(const RingGeometry& ring, const std::v
         // A winding over another sees the same layers as a bare ring whose hole is the hole
         // left for it and whose cross-section has the turn length left for it as perimeter.
         const RingGeometry below{hole + turnLength, hole, 0};
-        const LayerCapacities capacities = walkable ? layerCapacities(below, winding.diz, angularFactor, radialFactor)
+        const LayerCapacities capacities = walkable ? layerCapacities(below, winding.diz, angularFactor, radialFactor, layerLimit)
                                                     : LayerCapacities{};
         const LayerWalk walk = walkable ? walkLayers(capacities, below, winding.diz, winding.passes, winding.strands,
                                                      radialFactor)
@@ -63,15 +63,20 @@ OverlaidWindings layWindingsOverEachOther(const RingGeometry& ring, const std::v
 }
 
 WindingsHeating estimateHeatingOfWindings(const std::vector<WindingLoad>& windings, double coreLoss,
-                                          double coolingSurface) {
+                                          double coolingSurface, HeatingLaw law) {
     WindingsHeating h;
+    h.losses.assign(windings.size(), 0.0);
     double rise = 0;
     for (int round = 0; round < kHeatingRounds; ++round) {
-        const double warm = 1 + 0.00428 * (rise + 25 - 20);
+        const double warm = 1 + 0.00428 * (rise + law.ambient - 20);
         h.copperLoss = 0;
-        for (const WindingLoad& w : windings) h.copperLoss += w.current * w.current * w.resistance20 * warm;
+        for (size_t i = 0; i < windings.size(); ++i) {
+            const WindingLoad& w = windings[i];
+            h.losses[i] = w.current * w.current * w.resistance20 * warm;
+            h.copperLoss += h.losses[i];
+        }
         h.totalLoss = coreLoss + h.copperLoss;
-        rise = std::pow(1000.0 * h.totalLoss / coolingSurface, 0.833);
+        rise = std::pow(1000.0 * h.totalLoss / coolingSurface, law.exponent);
     }
     h.temperatureRise = rise;
     return h;

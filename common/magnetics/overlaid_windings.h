@@ -42,9 +42,9 @@ struct OverlaidWindings {
 // pa = angularFactor × diz the room of one pass along the hole. The next winding starts in
 // the hole less the fractional layer count × 2 × pr, with the turn of this winding's last
 // layer plus 4 × pr. The laying stops at a winding whose passes exceed the capacity of
-// the hole left for it.
+// the hole left for it. `layerLimit` bounds each winding's layers as layerCapacities does.
 OverlaidWindings layWindingsOverEachOther(const RingGeometry& ring, const std::vector<OverlaidWinding>& windings,
-                                          double angularFactor, double radialFactor);
+                                          double angularFactor, double radialFactor, int layerLimit = -1);
 
 // One winding's share of the heating: its resistance at 20 °C and its current.
 struct WindingLoad {
@@ -55,12 +55,20 @@ struct WindingLoad {
 struct WindingsHeating {
     double copperLoss = 0, totalLoss = 0;  // W
     double temperatureRise = 0;            // °C
+    std::vector<double> losses;            // W, each winding's share of the copper loss, in order
 };
 
-// Five rounds from a rise of 0: every resistance warmed to 25 °C plus the rise, the copper
-// loss Σ I² × R, the total with the core loss (W), and the rise (1000 × total / A)^0.833
-// over the cooling surface A in cm².
+// The surroundings the heating is estimated in: the ambient temperature (°C) the rise adds
+// to, and the exponent of the rise over the loss per cooling surface.
+struct HeatingLaw {
+    double ambient = 25;
+    double exponent = 0.833;
+};
+
+// Five rounds from a rise of 0: every resistance warmed to the ambient temperature plus the
+// rise, the copper loss Σ I² × R, the total with the core loss (W), and the rise
+// (1000 × total / A)^exponent over the cooling surface A in cm².
 WindingsHeating estimateHeatingOfWindings(const std::vector<WindingLoad>& windings, double coreLoss,
-                                          double coolingSurface);
+                                          double coolingSurface, HeatingLaw law = {});
 
 }  // namespace suite

@@ -1,5 +1,6 @@
 #include "magnetics/ring_winding.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -11,15 +12,21 @@ namespace suite {
 
 static_assert(kMaxCount <= INT_MAX, "a layer's capacity is held in an int");
 
-LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double angularFactor, double radialFactor) {
+LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double angularFactor, double radialFactor,
+                                int layerLimit) {
     const double pa = angularFactor * diz, pr = radialFactor * diz;
     LayerCapacities c;
+    long long lastLayer = LLONG_MAX;
+    if (layerLimit >= 0) {
+        const double byHole = pr > 0 ? std::floor(0.5 * ring.ID / pr) : 0.0;
+        lastLayer = byHole < layerLimit ? static_cast<long long>(std::max(byHole, 0.0)) : layerLimit;
+    }
     c.cap.push_back(0);
     c.len.push_back(2 * ring.Hs + ring.OD - ring.ID);
     double Dw = ring.ID;
     // Each layer takes 2 × pr of the hole, so the walk ends; a hole that is huge for its
     // wire ends it at the layer bound instead of growing the arrays without end.
-    for (int l = 1; pr > 0 && pr <= Dw; ++l) {
+    for (int l = 1; pr > 0 && pr <= Dw && l <= lastLayer; ++l) {
         if (l > kMaxLayers) {
             c.complete = false;
             break;

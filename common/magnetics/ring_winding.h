@@ -26,8 +26,11 @@ struct LayerCapacities {
 };
 
 // Layers of a wire of insulated diameter `diz` with the angular and radial pitch factors.
+// `layerLimit` below 0 leaves the count of layers to the hole; otherwise there are at most
+// min(layerLimit, whole part of ID / (2 × pr)) layers (Zentora's rule: a last layer of one
+// pass that only half fits the hole's depth is not wound).
 LayerCapacities layerCapacities(const RingGeometry& ring, double diz, double angularFactor = 1.15,
-                                double radialFactor = 1.15);
+                                double radialFactor = 1.15, int layerLimit = -1);
 
 struct LayerWalk {
     bool ok = false;                // false when P does not fit the layers listed or m < 1

@@ -132,3 +132,16 @@ TEST(ParameterFile, ResultKeysAreWrittenButNeverRead) {
     EXPECT_EQ(core, "E 20");
     EXPECT_EQ(turns, "58");
 }
+
+// A key written from one member (a result label) and read into another (the field it came
+// from); a key written twice is read from its first line.
+TEST(ParameterFile, SplitKeysAndKeysWrittenTwice) {
+    std::string label = "4", field = "7", duty = "0,45";
+    const KeyTable keys = {textKey("ki", duty), splitTextKey("n21", label, field), textKey("ki", duty)};
+    EXPECT_EQ(formatParameterFile(keys), utf16File("ki\t= 0,45\r\nn21\t= 4\r\nki\t= 0,45\r\n"));
+    label = "x";
+    applyParameterText("ki\t= 0.3\r\nn21\t= 6\r\nki\t= 0.5\r\n", keys);
+    EXPECT_EQ(field, "6");
+    EXPECT_EQ(label, "x");
+    EXPECT_EQ(duty, "0.3");
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/converter_pictures.h"
 #include "dialogs/hints_dialog.h"
 #include "dialogs/pfc_stage_picture.h"
 #include "headless/headless_backend.h"
@@ -100,4 +101,66 @@ TEST(PictureDialog, OpensWithItsCaptionAndClosesOnOk) {
     ASSERT_FALSE(p.ops.empty());
     EXPECT_EQ(p.ops.front(), "rectangle");
     EXPECT_EQ(p.texts.size(), kComponents.size());
+}
+
+// ---- Zentora's converter and rectifier circuits ------------------------------------------
+
+namespace {
+
+RecordingPainter drawCircuits(const dlg::Rect& area) {
+    RecordingPainter p;
+    suite::drawConverterAndRectifierCircuits(p, area);
+    return p;
+}
+
+}  // namespace
+
+TEST(ConverterCircuits, HeadingsCaptionsAndParts) {
+    const RecordingPainter p = drawCircuits(suite::converterCircuitsLayout().picture);
+    std::multiset<std::string> names;
+    for (const Text& t : p.texts) names.insert(t.text);
+    for (const char* heading : {"Схемы  преобразования:", "Схемы выпрямления:", "Пуш-пул", "Полумостовая",
+                                "Однополярная со средней точкой", "Двухполярная со средней точкой"})
+        EXPECT_EQ(names.count(heading), 1u) << heading;
+    EXPECT_EQ(names.count("Мостовая"), 2u);  // the bridge converter and the bridge rectifier
+    // The switches of the three converters, their transformers and the divider's capacitors.
+    EXPECT_EQ(names.count("VT1") + names.count("VT2") + names.count("VT3") + names.count("VT4"), 8u);
+    EXPECT_EQ(names.count("T1"), 3u);
+    EXPECT_EQ(names.count("C1"), 2u);  // the half bridge's divider and the bipolar rectifier
+    EXPECT_EQ(names.count("+Uпит"), 3u);
+    EXPECT_EQ(names.count("-Uпит"), 3u);
+    // The rectifiers: diodes, the filter chokes and capacitors, the outputs.
+    for (const char* part : {"VD1", "VD2", "VD3", "VD4", "VD1-VD4", "L", "C", "+U", "-U", "0", "W2"})
+        EXPECT_GE(names.count(part), 1u) << part;
+    EXPECT_EQ(names.count("VD1"), 2u);
+    EXPECT_EQ(names.count("+U"), 3u);
+    for (const Text& t : p.texts) EXPECT_GE(t.height, 6.5) << t.text;
+}
+
+TEST(ConverterCircuits, StayInTheirFrameWithLabelsApart) {
+    const dlg::Rect& a = suite::converterCircuitsLayout().picture;
+    const RecordingPainter p = drawCircuits(a);
+    ASSERT_FALSE(p.points.empty());
+    for (const PointD& q : p.points) {
+        EXPECT_GE(q.x, a.x);
+        EXPECT_LE(q.x, a.x + a.w) << q.x << "," << q.y;
+        EXPECT_GE(q.y, a.y);
+        EXPECT_LE(q.y, a.y + a.h);
+    }
+    for (size_t i = 0; i < p.texts.size(); ++i)
+        for (size_t j = i + 1; j < p.texts.size(); ++j)
+            EXPECT_FALSE(p.texts[i].box.overlaps(p.texts[j].box)) << p.texts[i].text << " / " << p.texts[j].text;
+}
+
+TEST(ConverterCircuits, DialogOpensFromItsLayout) {
+    std::ostringstream out;
+    dlg::HeadlessBackend backend(out);
+    backend.setActions(dlg::parseScript("dump\nclick 1\n").actions);
+    dlg::setBackend(&backend);
+    suite::CHints hints(suite::converterCircuitsLayout(), suite::drawConverterAndRectifierCircuits);
+    EXPECT_EQ(hints.DoModal(), dlg::IDOK);
+    dlg::setBackend(nullptr);
+    EXPECT_NE(out.str().find("\"caption\":\"Схемы преобразования и выпрямления\""), std::string::npos);
+    EXPECT_EQ(hints.dialogTemplate().width, 420);
+    EXPECT_EQ(hints.dialogTemplate().height, 250);
 }

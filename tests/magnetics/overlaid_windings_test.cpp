@@ -79,3 +79,27 @@ TEST(OverlaidWindings, HeatingSumsTheCopperLossOfEveryWinding) {
     const WindingsHeating cold = estimateHeatingOfWindings({{0.1, 0}}, 0, 50);
     EXPECT_EQ(cold.temperatureRise, 0);
 }
+
+TEST(OverlaidWindings, HeatingInItsOwnSurroundings) {
+    // The same windings at 40 °C ambient and the rise's exponent 0.9 (Zentora's law), worked
+    // out round by round: the copper is warmed to 40 °C plus the rise of the round before.
+    const WindingsHeating h = estimateHeatingOfWindings({{0.1, 2}, {0.2, 1}}, 0.5, 50, {40, 0.9});
+    EXPECT_NEAR(h.copperLoss, 0.6960804141984958, 1e-12);
+    EXPECT_NEAR(h.totalLoss, 1.1960804141984958, 1e-12);
+    EXPECT_NEAR(h.temperatureRise, 17.414513130056065, 1e-9);
+    ASSERT_EQ(h.losses.size(), 2u);
+    EXPECT_NEAR(h.losses[0], 0.4640536094656638, 1e-12);
+    EXPECT_NEAR(h.losses[1], 0.2320268047328319, 1e-12);
+}
+
+TEST(OverlaidWindings, ALayerLimitLeavesTheShallowLastLayer) {
+    // In the 10 mm hole a 1 mm wire has five layers (24, 18, 12, 6 and one pass in the
+    // 1.6 mm left); at most ⌊10 / (2 × 1.05)⌋ = 4 of them are wound under a layer limit.
+    EXPECT_EQ(layWindingsOverEachOther(kRing, {{1.0, 0.6, 61, 1}}, 1.15, 1.05).notFitting, -1);
+    EXPECT_EQ(layWindingsOverEachOther(kRing, {{1.0, 0.6, 61, 1}}, 1.15, 1.05, 99).notFitting, 0);
+    const OverlaidWindings four = layWindingsOverEachOther(kRing, {{1.0, 0.6, 60, 1}}, 1.15, 1.05, 99);
+    ASSERT_EQ(four.notFitting, -1);
+    EXPECT_EQ(four.laid[0].passesPerLayer, (std::vector<long long>{24, 18, 12, 6}));
+    EXPECT_EQ(layWindingsOverEachOther(kRing, {{1.0, 0.6, 43, 1}}, 1.15, 1.05, 2).notFitting, 0);
+    EXPECT_EQ(layWindingsOverEachOther(kRing, {{1.0, 0.6, 42, 1}}, 1.15, 1.05, 2).notFitting, -1);
+}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A message of the first calculation (here: a settings file whose inductance is empty)
+# A message of the first calculation (here: a settings file whose inductance, or for
+# Zentora whose frequency, is empty)
 # must appear over the program's main window, never on an empty desktop.
 set -u
 program=$1 suite=$2
@@ -9,7 +10,12 @@ trap cleanup EXIT
 
 cp -r "$suite" "$tmp/suite"
 cd "$tmp/suite/$program"
-printf 'L\t= \r\n' | iconv -f UTF-8 -t UTF-16LE > "$program.ini"
+# Zentora's first calculation (after its start-up timer) refuses an empty frequency.
+if [ "$program" = Zentora ]; then
+    printf 'F\t= \r\n' | iconv -f UTF-8 -t UTF-16LE > MalvikIT.ini
+else
+    printf 'L\t= \r\n' | iconv -f UTF-8 -t UTF-16LE > "$program.ini"
+fi
 
 display=:$((500 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!

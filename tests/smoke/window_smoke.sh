@@ -14,6 +14,9 @@ for tool in Xvfb xdotool; do
 done
 cp -r "$suite" "$tmp/suite"
 rm -f "$tmp/suite/$program/"*.ini
+# The settings file of each program (Zentora keeps the name of its forebear).
+ini=$program.ini
+[ "$program" = Zentora ] && ini=MalvikIT.ini
 
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
@@ -52,15 +55,15 @@ xdotool key --window "$window" Escape
 for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$pid" 2>/dev/null; then echo "FAIL: $program did not close on Esc"; exit 1; fi
 wait "$pid"; pid=
-[ -s "$program.ini" ] || { echo "FAIL: $program.ini was not written"; exit 1; }
-head -c 2 "$program.ini" | od -An -tx1 | grep -q 'ff fe' || { echo "FAIL: $program.ini has no BOM"; exit 1; }
+[ -s "$ini" ] || { echo "FAIL: $ini was not written"; exit 1; }
+head -c 2 "$ini" | od -An -tx1 | grep -q 'ff fe' || { echo "FAIL: $ini has no BOM"; exit 1; }
 # The settings hold the defaults; only fields the first calculation rewrites (listed in
 # the defaults file's comment line) may differ.
 defaults="$here/$program.defaults"
 if [ -f "$defaults" ]; then
     skip=$(sed -n 's/^# rewritten: //p' "$defaults")
-    written=$(tail -c +3 "$program.ini" | iconv -f UTF-16LE -t UTF-8 | grep -Ev "^(${skip:-^})[[:space:]]*=")
+    written=$(tail -c +3 "$ini" | iconv -f UTF-16LE -t UTF-8 | grep -Ev "^(${skip:-^})[[:space:]]*=")
     expected=$(grep -v '^#' "$defaults" | grep -Ev "^(${skip:-^})[[:space:]]*=")
-    [ "$written" = "$expected" ] || { echo "FAIL: $program.ini does not hold the defaults:"; echo "$written"; exit 1; }
+    [ "$written" = "$expected" ] || { echo "FAIL: $ini does not hold the defaults:"; echo "$written"; exit 1; }
 fi
-echo "$program opened, closed on Esc and wrote $program.ini"
+echo "$program opened, closed on Esc and wrote $ini"
