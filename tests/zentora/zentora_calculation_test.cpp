@@ -844,7 +844,9 @@ TEST(ZentoraCalculation, HostileFieldsGiveMessagesNotNumbersOutOfRange) {
                 f.*field = v;
                 const PulseOutcome out = optimisation ? optimisationStart(f, kRing, fx.material, fx.wires)
                                                       : automaticCalculation(f, kRing, fx.material, fx.wires);
-                if (!out.completed) EXPECT_FALSE(out.messages.empty()) << v;
+                if (!out.completed) {
+                    EXPECT_FALSE(out.messages.empty()) << v;
+                }
                 expectClean(f);
             }
 }
