@@ -136,10 +136,12 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     }
     clearResults(f);
 
-    // The core's data, whatever follows.
-    f.coreHint = "Данные сердечника:\nСечение: " + formatFixed(core.Ae, 2) + " мм2\nОкно: " + formatFixed(core.An, 2) +
-                 " мм2\nДлина средней линии: " + formatFixed(core.le, 2) + " мм\nОбъем: " + formatFixed(core.Ve, 3) +
-                 " см3";
+    // The core's data, whatever follows (a hand-edited catalogue may hold anything: data no
+    // core can have are refused below, and the hint keeps its first text).
+    if (showable({core.Ae, core.An, core.le, core.Ve}))
+        f.coreHint = "Данные сердечника:\nСечение: " + formatFixed(core.Ae, 2) + " мм2\nОкно: " + formatFixed(core.An, 2) +
+                     " мм2\nДлина средней линии: " + formatFixed(core.le, 2) + " мм\nОбъем: " +
+                     formatFixed(core.Ve, 3) + " см3";
 
     // Inputs that would leave a result undefined are refused before anything is computed.
     {
