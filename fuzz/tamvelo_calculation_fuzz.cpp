@@ -60,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> messages = tamvelo::calculatePushPull(f, core, material, shipped.wires);
 
     for (const fuzz::TypedField& field : typed) field.checkAfter();
-    for (const std::string& m : messages) fuzz::checkShown("message", m);
+    // The standard-diameter message quotes the field as it was typed; every other message
+    // shows numbers of the calculation.
+    for (const std::string& m : messages)
+        if (m.rfind("Указанный желаемый диаметр ", 0) != 0) fuzz::checkShown("message", m);
     fuzz::checkShown({{"maxDiameter", &f.maxDiameter}, {"L1", &f.L1},       {"B", &f.B},
                       {"coreLoss", &f.coreLoss},       {"Pout", &f.Pout},   {"Imag", &f.Imag},
                       {"Ipk", &f.Ipk},                 {"Iin", &f.Iin},     {"wire1", &f.wire1},

@@ -124,7 +124,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         return messages;
     };
 
-    // 1. Inputs.
+    // Inputs.
     double Umin = suite::parseNumber(f.Umin), Unom = suite::parseNumber(f.Unom), Umax = suite::parseNumber(f.Umax);
     const double F = suite::parseNumber(f.F);
     double U2[4], P2[4];
@@ -136,10 +136,12 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     }
     clearResults(f);
 
-    // 2. The core's data, whatever follows.
-    f.coreHint = "Данные сердечника:\nСечение: " + formatFixed(core.Ae, 2) + " мм2\nОкно: " + formatFixed(core.An, 2) +
-                 " мм2\nДлина средней линии: " + formatFixed(core.le, 2) + " мм\nОбъем: " + formatFixed(core.Ve, 3) +
-                 " см3";
+    // The core's data, whatever follows (a hand-edited catalogue may hold anything: data no
+    // core can have are refused below, and the hint keeps its first text).
+    if (showable({core.Ae, core.An, core.le, core.Ve}))
+        f.coreHint = "Данные сердечника:\nСечение: " + formatFixed(core.Ae, 2) + " мм2\nОкно: " + formatFixed(core.An, 2) +
+                     " мм2\nДлина средней линии: " + formatFixed(core.le, 2) + " мм\nОбъем: " +
+                     formatFixed(core.Ve, 3) + " см3";
 
     // Inputs that would leave a result undefined are refused before anything is computed.
     {
@@ -178,8 +180,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         double value;
         Quantity quantity;
     } coreValues[] = {{"Площадь сечения сердечника, Ae", core.Ae, Quantity::CoreArea},
-                      {core.shape == 4 ? "Внутренний диаметр кольца" : "Площадь окна сердечника, An", core.An,
-                       Quantity::CoreArea},
+                      {"Площадь окна сердечника, An", core.An, Quantity::CoreArea},
                       {"Длина средней линии сердечника, le", core.le, Quantity::CoreLength},
                       {"Эффективная проницаемость", core.mu, Quantity::Permeability}};
     for (const auto& v : coreValues) {
@@ -188,19 +189,19 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     }
     if (wires.empty()) return refuse("Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.");
 
-    // 3. Skin depth and the largest useful diameter.
+    // Skin depth and the largest useful diameter.
     const double delta = kSkinCoefficient / std::sqrt(F);
     const double Aeff = std::numbers::pi * (delta * kLargestUsefulDiameter * delta - delta * delta);
     f.maxDiameter = suite::tidyDiameter(wires.standardDiameter(kLargestUsefulDiameter * delta).diameter);
 
-    // 4, 5. Supply, switch drop, current density, diode drops.
+    // Supply, switch drop, current density, diode drops.
     if (f.mains) Umin *= kMainsFactor, Unom *= kMainsFactor, Umax *= kMainsFactor;
     const double Usat = std::min(0.02 * Unom, 2.5);
     const double j = f.cooler ? 8 : 5;
     double Ud[4], shape[4] = {1, 1, 1, 1};
     for (int k = 0; k < 4; ++k) Ud[k] = f.outputs[k].rectifier == 2 ? 1.2 : 0.6;
 
-    // 6. Primary voltages.
+    // Primary voltages.
     auto primary = [&](double U) {
         if (f.scheme == 1) return 0.5 * U - Usat;
         if (f.scheme == 2) return U - 2 * Usat;
@@ -208,21 +209,21 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     };
     const double UpMin = primary(Umin), UpNom = primary(Unom), UpMax = primary(Umax);
 
-    // 7. Duty cycle.
+    // Duty cycle.
     double D = f.controller == 1 ? 0.5 - kDeadTimeMicroseconds * F / 1000 : kTl494Duty;
     double Dmin = D;
 
-    // 8. Design flux density.
+    // Design flux density.
     const std::optional<double> Bm = material.allowedFluxDensity(F, kAllowedLoss);
     if (!Bm) return refuse(suite::fluxNoAnswerMessage(material.name, kAllowedLoss, F));
 
-    // 9. Primary turns.
+    // Primary turns.
     const std::optional<double> turns1 = turnsUp(UpMax * 250 / (F * *Bm * core.Ae));
     if (!turns1 || *turns1 < 1) return refuse(kBeyondReason);
     const double N1 = *turns1;
     f.N1 = f.scheme == 0 ? formatFixed(N1, 0) + "+" + formatFixed(N1, 0) : formatFixed(N1, 0);
 
-    // 10. Primary inductance, mH.
+    // Primary inductance, mH.
     const double L1 = core.mu * kMu0 * N1 * N1 * core.Ae / core.le;
     if (!showable({L1 * 1000}) || !(L1 > 0)) return refuse(kBeyondReason);
     if (L1 >= 0.1) {
@@ -233,7 +234,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         f.L1Unit = "мкГн";
     }
 
-    // 11. Flux density and core loss.
+    // Flux density and core loss.
     const double Bmax = UpMax * 250 / (F * N1 * core.Ae);
     if (!showable({Bmax})) return refuse(kBeyondReason);
     f.B = formatFixed(Bmax, 3);
@@ -244,7 +245,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     if (!showable({Pcore})) return refuse(kBeyondReason);
     f.coreLoss = formatFixed(Pcore, 3);
 
-    // 12. Outputs.
+    // Outputs.
     double copper[5] = {0, 0, 0, 0, 0};
     double I[4] = {0, 0, 0, 0}, N2[4] = {0, 0, 0, 0}, Unominal[4] = {0, 0, 0, 0};
     std::string amplitudes[3][4];
@@ -315,14 +316,14 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         *hints[p] = heads[p] + amplitudes[p][0] + "\n2. " + amplitudes[p][1] + "\n3. " + amplitudes[p][2] + "\n4. " +
                     amplitudes[p][3];
 
-    // 13. Output power.
+    // Output power.
     double Pout = 0;
     for (int k = 0; k < 4; ++k)
         if (exists[k]) Pout += Unominal[k] * I[k];
     if (!showable({Pout})) return refuse(kBeyondReason);
     f.Pout = formatFixed(Pout, 1);
 
-    // 14. Primary currents.
+    // Primary currents.
     double reflected = 0;
     for (int k = 0; k < 4; ++k)
         if (exists[k]) reflected += N2[k] * I[k];
@@ -335,7 +336,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     f.Iin = formatFixed(Iin, 3);
     const double Pin = Iin * Unom;
 
-    // 15, 16. Primary RMS current and wire.
+    // Primary RMS current and wire.
     const double Irms1 = f.scheme == 0 ? std::sqrt(D) * Iref : std::sqrt(2 * D) * Iref;
     const double shapePrimary = f.scheme == 0 ? std::sqrt(2.0) : 1.0;
     const suite::StandardisedDiameter desired1 = suite::standardiseDiameterField(f.d1, wires);
@@ -345,14 +346,14 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     f.wire1 = wireText(*wire1, wires);
     copper[0] = wire1->strands * wire1->S * N1 * (f.scheme == 0 ? 2 : 1);
 
-    // 17. Window fill.
+    // Window fill.
     double copperSum = 0;
     for (double a : copper) copperSum += a;
     const double fill = copperSum / core.An;
     if (!showable({fill})) return refuse(kBeyondReason);
     f.fill = formatFixed(fill, 3);
 
-    // 18. Overall power the core can pass.
+    // Overall power the core can pass.
     if (Pout > 0 && Pin > 0) {
         const double efficiency = Pout / Pin;
         double shares = 0;
@@ -365,7 +366,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         f.overall = formatFixed(overall, 1);
     }
 
-    // 19. Warnings.
+    // Warnings.
     if (core.shape == 4 && N1 < 4) messages.push_back(kFewRingTurns);
     if (fill > kFillWarning) messages.push_back(kFillTooHigh);
     return messages;

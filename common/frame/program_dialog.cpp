@@ -46,12 +46,14 @@ bool ProgramDialog::OnInitDialog() {
     // and this run works from the defaults without remembering anything. (It must be there
     // before and after the read: a second copy of the program starting at the same moment
     // may create it in between.)
-    const std::string settingsFile = session().settingsFile.empty() ? traits_.settingsFile : session().settingsFile;
-    const bool settingsThere = pathTaken(settingsFile);
-    const ReadStatus settings = readParameterFile(settingsFile, keyTable());
-    if (settings != ReadStatus::Ok && settingsThere && pathTaken(settingsFile)) {
+    const bool settingsThere = pathTaken(traits_.settingsFile);
+    const ReadStatus settings = session().settingsFile.empty() ? readParameterFile(traits_.settingsFile, keyTable())
+                                                               : readStandInSettings(session().settingsFile);
+    if (!session().settingsFile.empty()) {
+        // --calc on a stand-in: nothing is written in that run.
+    } else if (settings != ReadStatus::Ok && settingsThere && pathTaken(traits_.settingsFile)) {
         rememberSettings_ = false;
-        const std::string path = session().settingsFile.empty() ? programFolder_ + traits_.settingsFile : settingsFile;
+        const std::string path = programFolder_ + traits_.settingsFile;
         showMessage((settings == ReadStatus::TooLarge ? tooLargeMessage(path)
                                                       : "Не удалось прочитать файл настроек \"" + path + "\".") +
                     "\nПрограмма работает с исходными данными по умолчанию и не будет их запоминать, "
@@ -78,6 +80,22 @@ bool ProgramDialog::OnInitDialog() {
     UpdateData(false);
     disableCoreFields();
     return true;
+}
+
+ReadStatus ProgramDialog::readStandInSettings(const std::string& path) {
+    // A text without a single input key of this program (another program's file, any text)
+    // would empty every field: it is refused as the load buttons refuse it, and the run goes
+    // on with the defaults.
+    const TextRead file = readUtf16File(path);
+    if (file.status == ReadStatus::TooLarge) showMessage(tooLargeMessage(path));
+    if (!file.ok()) return file.status;
+    const KeyTable keys = keyTable();
+    if (!holdsInputKeys(file.text, keys)) {
+        showMessage("Файл \"" + path + "\" не содержит исходных данных этой программы.\nЗагрузка отменена.");
+        return ReadStatus::Ok;
+    }
+    applyParameterText(file.text, keys);
+    return ReadStatus::Ok;
 }
 
 bool ProgramDialog::readWireTable() {

@@ -93,6 +93,9 @@ protected:
 
 private:
     bool readWireTable();
+    // --calc of a program whose only parameter file is its settings file: FILE is read in
+    // place of the settings file.
+    ReadStatus readStandInSettings(const std::string& path);
     bool listMaterials();
 
     ProgramTraits traits_;

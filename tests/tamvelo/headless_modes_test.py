@@ -226,6 +226,14 @@ class CalcCases(unittest.TestCase):
         self.assertEqual(texts(state)[1047], 'EI 30/10')
         self.assertEqual([m['text'] for m in state['messages']], ref.design(core=CORE_DATA['EI 30/10'])[2])
 
+    def test_a_file_without_tamvelo_inputs_is_refused_and_the_defaults_calculate(self):
+        state = self.suite.run('--calc', 'core\t= E 25/13/7\r\n'.replace('core', 'kern'))[0]
+        path = os.path.join(self.suite.root, 'input.txt')
+        self.assertEqual(state['messages'][0]['text'],
+                         'Файл "%s" не содержит исходных данных этой программы.\nЗагрузка отменена.' % path)
+        self.assertEqual(texts(state)[1047], 'R 36.0/23.0/15.0')
+        self.assertEqual((texts(state)[1023], texts(state)[1012]), ('50', '25'))
+
     def test_calc_writes_nothing(self):
         before = sorted(os.listdir(self.suite.program)) + sorted(os.listdir(os.path.join(self.suite.root, 'Bases_Cores')))
         self.suite.run('--calc', settings())
