@@ -32,6 +32,11 @@ std::string referenceDir() {
     return std::string(env && *env ? env : SUITE_REFERENCE_DIR) + "/";
 }
 
+// A checkout without the makers' reference facts beside it has nothing to compare with.
+#define SKIP_WITHOUT_REFERENCE()                                                              \
+    if (!fileExists(referenceDir() + "ferrite-datasheet-curves.ndjson"))                      \
+    GTEST_SKIP() << "no reference folder at " << referenceDir() << " (set SUITE_REFERENCE_DIR)"
+
 // --- a small JSON reader for the reference's ndjson lines -------------------------------
 
 struct Json {
@@ -205,6 +210,7 @@ std::string ferriteFile(const Json& record) {
 // Every Pv(B) and Pv(f) point digitised at 100 °C that lies inside a shipped table's span of
 // frequency and flux density, and where the table has data around it, is met within 10 %.
 TEST(MakersFigures, FerriteTablesFollowTheDataSheetCurves) {
+    SKIP_WITHOUT_REFERENCE();
     const std::vector<Json> records = loadNdjson("ferrite-datasheet-curves.ndjson");
     ASSERT_GE(records.size(), 15u);
     const std::vector<std::string> notShipped = {"ML95S Proterial"};  // no Bsat in the reference
@@ -272,6 +278,7 @@ TEST(MakersFigures, FerriteHeadlinePoints) {
 // 50 kHz/200 mT: the maker's per-permeability fits where the reference's toroid data are not
 // the maker's, and the reference's own fits (a·B^b·f^c in W/m³, f in Hz) for the others.
 TEST(MakersFigures, PowderLossesFollowTheMakersFits) {
+    SKIP_WITHOUT_REFERENCE();
     struct Fit {
         double a, b, c;
     };
@@ -353,6 +360,7 @@ std::map<std::string, double> dimensions(const Json& shape) {
 // than its window. An ER record with its round leg wider than the core's depth has the leg's
 // diameter and the half window height swapped: the physical reading is the swapped one.
 TEST(MakersFigures, CoreRecordsFitTheirShapes) {
+    SKIP_WITHOUT_REFERENCE();
     const CoreCatalogue cores = catalogue("FerritesCores.txt");
     std::map<std::string, Json> shapes;
     for (Json& s : loadNdjson("shapes.ndjson")) shapes[s["name"].text] = s;
