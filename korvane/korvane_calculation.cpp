@@ -201,20 +201,7 @@ void clearResults(FlybackFields& f) {
 }  // namespace
 
 double gapForInductanceFactor(double AL, const FerriteCore& core, const suite::FerriteMaterial& material) {
-    double g = 0;
-    if (core.k1 != 0 && core.k2 != 0) {
-        g = std::pow(AL / core.k1, 1 / core.k2);
-    } else {
-        const double g0 = core.le / core.mu - core.le / material.mu;
-        double Ffr = 1;
-        for (int round = 0; round < kRounds; ++round) {
-            g = (core.Ae * kMu0 / AL - core.le / material.mu - g0) * Ffr;
-            if (g < 0) g = 0;
-            Ffr = g > 0 ? 1 + (g / std::sqrt(core.Ae)) * std::log(core.le / (3 * g)) : 1;
-        }
-    }
-    if (!(g > 0)) return 0;  // NaN too
-    return std::min(g, suite::inputRange(Quantity::Gap).high);
+    return suite::gapForInductanceFactor(AL, core, material.mu);
 }
 
 std::optional<double> trialPrimaryTurns(double Nmin, double N2, double Uout1, double Ur) {

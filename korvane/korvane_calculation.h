@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/wire_table.h"
+#include "magnetics/ferrite_cores.h"
 #include "magnetics/ferrite_material.h"
 
 namespace korvane {
@@ -51,11 +52,7 @@ struct FlybackFields {
 };
 
 // The selected core (catalogue values).
-struct FerriteCore {
-    double Ae = 0, An = 0, le = 0;  // mm², mm², mm
-    int mu = 0;                     // permeability of the ungapped set
-    double k1 = 0, k2 = 0;          // AL = k1 × gap^k2, when both are given
-};
+using FerriteCore = suite::GappedFerriteCore;
 
 struct FlybackOutcome {
     std::vector<std::string> messages;  // in the order they are shown

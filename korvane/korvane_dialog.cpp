@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "core/text_file.h"
-#include "dialogs/core_picture.h"
 #include "frame/session.h"
 #include "korvane_template.h"
 
@@ -29,14 +28,15 @@ suite::ProgramTraits korvaneTraits() {
     return t;
 }
 
-constexpr int kDimensionFields[] = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI};
-constexpr int kDataFields[] = {kAe, kAn, kLe, kVe, kMu};
+constexpr suite::FerriteCoreControls kCoreGroup{
+    kShapeE, kCore, kAddByDimensions, kAddByData, kAddCore, kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI,
+    kAe,     kAn,   kLe,           kVe,        kMu,      kFrequency, kPictureArea};
 
 const char* const kCurrentHint = "Действующий ток";
 const char* const kSkinHint = "Диаметр провода по скин-эффекту";
 
 // Empties every result text of the calculation; the inputs stay.
-void clearResults(FlybackFields& f) {
+void clearFlybackResults(FlybackFields& f) {
     for (std::string* s : {&f.required, &f.AL, &f.mue, &f.Bpk, &f.Blim, &f.coreLoss, &f.fill, &f.L, &f.LUnit, &f.N1,
                            &f.wire1, &f.J1, &f.UrOut, &f.spike, &f.Ipk, &f.Rsense, &f.C, &f.strands1, &f.skinHint,
                            &f.turnsHint, &f.inductanceHint, &f.fluxHint})
@@ -47,9 +47,8 @@ void clearResults(FlybackFields& f) {
 
 }  // namespace
 
-CKorvaneDlg::CKorvaneDlg() : ProgramDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits()) {
-    coreName_ = kDefaultCore;
-    currentCore_ = kDefaultCore;
+CKorvaneDlg::CKorvaneDlg()
+    : FerriteCoreDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits(), kCoreGroup, kDefaultCore) {
     materialName_ = kFallbackMaterial;
 
     bindText(kUmin, fields_.Umin);
@@ -82,12 +81,8 @@ CKorvaneDlg::CKorvaneDlg() : ProgramDialog(mainTemplate(), "CKorvaneDlg", korvan
     }
     bindRadio(kGapMode, fields_.alMode);
     bindText(kGapOrAl, fields_.gapOrAl);
-    bindRadio(kShapeE, shape_);
-    bindText(kCore, coreName_);
-    bindText(kMaterial, materialName_);
+    bindCoreGroup();
     const std::pair<int, std::string*> texts[] = {
-        {kDimA, &dimA_}, {kDimB, &dimB_}, {kDimC, &dimC_}, {kDimD, &dimD_}, {kDimH, &dimH_}, {kDimh, &dimh_},
-        {kDimI, &dimI_}, {kAe, &ae_},     {kAn, &an_},     {kLe, &le_},     {kVe, &ve_},     {kMu, &mu_},
         {kRequired, &fields_.required},   {kAlResult, &fields_.AL},          {kMuEffective, &fields_.mue},
         {kBpeak, &fields_.Bpk},           {kBlimit, &fields_.Blim},          {kCoreLoss, &fields_.coreLoss},
         {kFill, &fields_.fill},           {kInductance, &fields_.L},         {kInductanceUnit, &fields_.LUnit},
@@ -101,14 +96,9 @@ CKorvaneDlg::CKorvaneDlg() : ProgramDialog(mainTemplate(), "CKorvaneDlg", korvan
         bindText(kDuty + p, fields_.D[p]);
         bindText(kContinuityOut + p, fields_.k[p]);
     }
-    bindCheck(kAddByDimensions, addByDimensions_);
-    bindCheck(kAddByData, addByData_);
 
     onClick(kSave, [this] { save(); });
     onClick(kLoad, [this] { loadInputs(); });
-    onClick(kAddCore, [this] { addCore(); });
-    onClick(kAddByDimensions, [this] { addByDimensionsClicked(); });
-    onClick(kAddByData, [this] { addByDataClicked(); });
     onClick(kSupplyDc, [this] { supplyChosen(false); });
     onClick(kSupplyAc, [this] { supplyChosen(true); });
     onClick(kSwitchRds, [this] { showSwitchFields(); });
@@ -120,12 +110,7 @@ CKorvaneDlg::CKorvaneDlg() : ProgramDialog(mainTemplate(), "CKorvaneDlg", korvan
         Calculate();
     });
     onClick(kUseDiameters, [this] { Calculate(); });
-    for (int id : {kShapeE, kShapeEI, kShapeER, kShapeETD, kShapeOther}) onClick(id, [this] { shapeChosen(); });
-    onSelChange(kCore, [this] { coreSelected(); });
-    onEditChange(kCore, [this] { coreTyped(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
     onEditChange(kContinuity, [this] { continuityTyped(); });
-    onEditChange(kFrequency, [this] { frequencyTyped(); });
     onMenu(kMenuClamp, [this] { showClamper(); });
 }
 
@@ -159,21 +144,7 @@ suite::KeyTable CKorvaneDlg::keyTable() {
 }
 
 void CKorvaneDlg::setUpHints() {
-    setHint(kCore,
-            "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.\n"
-            "Нет необходимости самостоятельно приписывать к названию сердечника префикс его формы.  Префикс формы "
-            "сердечника дописываются программой автоматически.");
-    setHint(kShapeOther, "При выборе формы сердечника \"Другая\" данные взять из документации производителя.");
-    setHint(kAddByDimensions,
-            "Ввод размеров используется для сердечников простой геометрической формы, таких, как кольцо или "
-            "Ш-образных.\n Хотя я сделал расчет данных сердечника по геометрическим размерам, результаты такого "
-            "расчета получаются не точными, так как данные от производителей несколько отличаются от прямого "
-            "расчета по геометрическим размерам.");
-    setHint(kAddByData,
-            "Ввод данных применяется при сложной геометрической форме, когда невозможен расчет данных по "
-            "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
-            "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
-            "произведению площади сечения сердечника на длину средней магнитной линии.");
+    setCoreGroupHints();
     setHint(kCurrentDensity,
             "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
             "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
@@ -248,61 +219,13 @@ void CKorvaneDlg::showRestoredStates() {
     showRequiredLabel();
 }
 
-bool CKorvaneDlg::loadMaterial() { return material_.load(dataFolder() + "Ferrites_Materials/", materialName_); }
-
-void CKorvaneDlg::fillCoreList() {
-    clearItems(kCore);
-    for (const std::string& name : suite::coresOfShape(catalogue_, static_cast<suite::CoreShape>(shape_)))
-        addItem(kCore, name);
-}
-
-void CKorvaneDlg::selectRememberedCore() {
-    std::string name = suite::ferriteCoreToOpen(catalogue_, currentCore_, kDefaultCore);
-    if (name.empty()) name = kDefaultCore;  // no core at all: the default core's shape, empty
-    shape_ = static_cast<int>(suite::shapeOfCoreName(name));
-    checkRadio(kShapeE + shape_);
-    showShapeList(name);
-}
-
-void CKorvaneDlg::showShapeList(const std::string& wanted) {
-    fillCoreList();
-    rememberedCore_ = suite::chooseCoreEntry(control(kCore).items, wanted, "");
-    setSelection(kCore, rememberedCore_);
-    if (rememberedCore_ >= 0) return coreSelected();
-    // Nothing of this shape: no core, so no results that could be taken for its design.
-    clearCoreAndResults();
-    showMessage(suite::noCoresOfShapeMessage(shape()));
-}
-
-void CKorvaneDlg::clearCoreAndResults() {
-    UpdateData(true);
-    rememberedCore_ = -1;
-    core_ = {};
+void CKorvaneDlg::clearResults() {
     lastAL_ = 0;
-    coreName_.clear();
-    emptyCoreFields();
-    clearResults(fields_);
-    UpdateData(false);
-    setUpHints();  // the result areas' hints back to their first texts
-}
-
-void CKorvaneDlg::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), suite::CatalogueFamily::Ferrite, suite::session().writeFiles);
-    if (!message.empty()) showMessage(message);
-    selectRememberedCore();
-}
-
-void CKorvaneDlg::disableCoreFields() {
-    for (int id : kDimensionFields) enable(id, false);
-    for (int id : kDataFields) enable(id, false);
+    clearFlybackResults(fields_);
 }
 
 void CKorvaneDlg::Calculate() {
-    if (rememberedCore_ < 0) {
-        // The chosen shape has no core: there is nothing to design on.
-        showMessage(suite::noCoresOfShapeMessage(shape()));
-        return;
-    }
+    if (!haveCore()) return;  // the chosen shape has no core: there is nothing to design on
     UpdateData(true);
     const FlybackOutcome outcome = calculateFlyback(fields_, core_, material_, wires());
     if (outcome.AL > 0) lastAL_ = outcome.AL;
@@ -318,59 +241,6 @@ void CKorvaneDlg::Calculate() {
         if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
     for (const std::string& message : outcome.messages) showMessage(message);
     writeSettings();
-}
-
-void CKorvaneDlg::coreSelected() {
-    if (adding()) return;
-    UpdateData(true);
-    const int index = selection(kCore);
-    if (index < 0) return;
-    rememberedCore_ = index;
-    coreName_ = itemText(kCore, index);
-    currentCore_ = coreName_;
-    ae_ = catalogue_.value(coreName_, "Ae");
-    an_ = catalogue_.value(coreName_, "An");
-    le_ = catalogue_.value(coreName_, "le");
-    mu_ = catalogue_.value(coreName_, "mu");
-    std::string k1 = catalogue_.value(coreName_, "k1"), k2 = catalogue_.value(coreName_, "k2");
-    core_.Ae = suite::parseNumber(ae_);
-    core_.An = suite::parseNumber(an_);
-    core_.le = suite::parseNumber(le_);
-    core_.mu = suite::parseInteger(mu_);
-    core_.k1 = suite::parseNumber(k1);
-    core_.k2 = suite::parseNumber(k2);
-    ve_ = suite::formatFixed(core_.le * core_.Ae / 1000, 3);
-    UpdateData(false);
-    Calculate();
-}
-
-void CKorvaneDlg::coreTyped() {
-    if (adding()) return;
-    setSelection(kCore, rememberedCore_);
-    UpdateData(true);
-}
-
-void CKorvaneDlg::materialSelected() {
-    if (adding()) return;
-    UpdateData(true);
-    materialName_ = itemText(kMaterial, selection(kMaterial));
-    loadMaterial();
-    Calculate();
-}
-
-void CKorvaneDlg::shapeChosen() {
-    UpdateData(true);
-    if (!adding()) {
-        showShapeList(currentCore_);
-    } else if (addByDimensions_ && shape() == suite::CoreShape::Other) {
-        // No dimension formulas for other shapes (the box cannot be turned on there either).
-        leaveAddModes();
-    } else {
-        // The typed name and values stay; the list and the dimensions follow the shape.
-        fillCoreList();
-        if (addByDimensions_) enableDimensionFields();
-    }
-    invalidate();
 }
 
 void CKorvaneDlg::supplyChosen(bool ac) {
@@ -399,94 +269,8 @@ void CKorvaneDlg::gapModeChosen() {
     Calculate();
 }
 
-void CKorvaneDlg::emptyCoreFields() {
-    for (std::string* f : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_, &dimI_, &ae_, &an_, &le_, &ve_, &mu_})
-        f->clear();
-}
-
-void CKorvaneDlg::addByDimensionsClicked() {
-    UpdateData(true);
-    if (addByDimensions_ && shape_ == static_cast<int>(suite::CoreShape::Other)) {
-        // Other shapes have no formulas: their data come from the maker's documents.
-        addByDimensions_ = 0;
-        UpdateData(false);
-        return;
-    }
-    if (!addByDimensions_) {
-        leaveAddModes();
-        return;
-    }
-    addByData_ = 0;
-    disableCoreFields();
-    enableDimensionFields();
-    emptyCoreFields();
-    setSelection(kCore, -1);
-    coreName_.clear();
-    UpdateData(false);
-    invalidate();
-}
-
-void CKorvaneDlg::enableDimensionFields() {
-    for (int id : {kMu, kDimA, kDimB, kDimC, kDimD, kDimH, kDimh}) enable(id, true);
-    enable(kDimI, shape() == suite::CoreShape::EI);
-}
-
-void CKorvaneDlg::addByDataClicked() {
-    UpdateData(true);
-    if (!addByData_) {
-        leaveAddModes();
-        return;
-    }
-    addByDimensions_ = 0;
-    disableCoreFields();
-    for (int id : {kAe, kAn, kLe, kMu}) enable(id, true);
-    emptyCoreFields();
-    setSelection(kCore, -1);
-    coreName_.clear();
-    UpdateData(false);
-    invalidate();
-}
-
-void CKorvaneDlg::leaveAddModes() {
-    addByDimensions_ = addByData_ = 0;
-    disableCoreFields();
-    UpdateData(false);
-    showShapeList(currentCore_);
-    invalidate();
-}
-
-void CKorvaneDlg::addCore() {
-    if (!adding()) return;
-    UpdateData(true);
-    const suite::FerriteAddition core = suite::prepareFerriteCore(
-        catalogue_, shape(), addByDimensions_ ? suite::FerriteEntryMode::ByDimensions : suite::FerriteEntryMode::ByData,
-        {coreName_, dimA_, dimB_, dimC_, dimD_, dimH_, dimh_, dimI_, ae_, an_, le_, mu_});
-    if (!core.ok()) return showMessage(core.refusal);
-    if (!catalogue_.append(core.record)) {
-        return showMessage(suite::cannotWriteMessage(dataFolder() + "Bases_Cores/" +
-                                                     suite::CoreCatalogue::userFile(suite::CatalogueFamily::Ferrite)));
-    }
-    addByDimensions_ = addByData_ = 0;
-    for (std::string* d : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_, &dimI_}) d->clear();
-    disableCoreFields();
-    coreName_ = currentCore_ = core.name;
-    UpdateData(false);
-    loadMaterial();
-    // The new core is shown in its own shape's list: a name typed under "Другая" may
-    // carry the prefix of a named shape.
-    selectRememberedCore();
-    invalidate();
-}
-
 void CKorvaneDlg::continuityTyped() {
     if (suite::parseDecimal(text(kContinuity)) > 70) setText(kContinuity, "70");
-}
-
-void CKorvaneDlg::frequencyTyped() {
-    if (material_.frequencies.empty()) return;
-    const double highest = material_.frequencies.back();
-    std::string typed = text(kFrequency);
-    if (suite::parseNumber(typed) > highest) setText(kFrequency, suite::formatFixed(highest, 0));
 }
 
 void CKorvaneDlg::save() {
@@ -509,10 +293,6 @@ void CKorvaneDlg::refreshAfterLoad() {
     selectRememberedCore();
     invalidate();
     setFocus(dlg::IDOK);
-}
-
-void CKorvaneDlg::OnPaint(dlg::Painter& painter) {
-    suite::drawCorePicture(painter, kPictureArea, static_cast<suite::CoreShape>(shape_), addByDimensions_ != 0);
 }
 
 void CKorvaneDlg::showClamper() {

@@ -1,7 +1,10 @@
 #include "magnetics/ferrite_cores.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
+#include "core/input_ranges.h"
 #include "core/numbers.h"
 
 namespace suite {
@@ -207,6 +210,23 @@ FerriteAddition prepareFerriteCore(const CoreCatalogue& catalogue, CoreShape sha
     }
     a.record = ferriteRecord(a.name, a.Ae, a.An, a.le, entry.mu);
     return a;
+}
+
+double gapForInductanceFactor(double AL, const GappedFerriteCore& core, double materialMu) {
+    double g = 0;
+    if (core.k1 != 0 && core.k2 != 0) {
+        g = std::pow(AL / core.k1, 1 / core.k2);
+    } else {
+        const double g0 = core.le / core.mu - core.le / materialMu;
+        double Ffr = 1;
+        for (int round = 0; round < 10; ++round) {
+            g = (core.Ae * kMu0Scaled / AL - core.le / materialMu - g0) * Ffr;
+            if (g < 0) g = 0;
+            Ffr = g > 0 ? 1 + (g / std::sqrt(core.Ae)) * std::log(core.le / (3 * g)) : 1;
+        }
+    }
+    if (!(g > 0)) return 0;  // NaN too
+    return std::min(g, inputRange(Quantity::Gap).high);
 }
 
 }  // namespace suite

@@ -52,6 +52,25 @@ FerriteCoreData coreDataFromDimensions(CoreShape shape, const CoreDimensions& d)
 std::string ferriteRecord(const std::string& name, const std::string& ae, const std::string& an,
                           const std::string& le, const std::string& mu);
 
+// ---- A gapped core of the catalogue (Korvane, Quendra, Fenwyra) ---------------------------
+
+// The catalogue values of the selected core.
+struct GappedFerriteCore {
+    double Ae = 0, An = 0, le = 0;  // mm², mm², mm
+    int mu = 0;                     // permeability of the ungapped set
+    double k1 = 0, k2 = 0;          // AL = k1 × gap^k2 (nH per turn², gap in mm), when both are given
+};
+
+// μ0 in the units of the gap rules: AL in nH per turn² = kMu0Scaled · µ · Ae (mm²) / length (mm).
+constexpr double kMu0Scaled = 1.2566370614359172;
+
+// The gap (mm) that gives a core inductance factor AL (nH per turn²) on a core whose
+// material has the initial permeability `materialMu`: the power law of the core when it
+// has one, else the fringing model run ten rounds from a fringing factor of 1. Never
+// negative and never above the largest plausible gap (suite::Quantity::Gap); 0 where the
+// models give no number.
+double gapForInductanceFactor(double AL, const GappedFerriteCore& core, double materialMu);
+
 // ---- Adding a ferrite core (Korvane, Quendra, Fenwyra) -------------------------------------
 
 enum class FerriteEntryMode { ByDimensions, ByData };
