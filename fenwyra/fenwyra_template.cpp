@@ -1,0 +1,194 @@
+#include "fenwyra_template.h"
+
+namespace fenwyra {
+
+using namespace dlg;
+
+namespace {
+
+void label(std::vector<ControlTemplate>& c, int x, int y, int w, const char* text, int id = NO_ID,
+           std::uint32_t style = NoStyle) {
+    c.push_back({id, ControlKind::Static, text, {x, y, w, 9}, style});
+}
+void edit(std::vector<ControlTemplate>& c, int id, int x, int y, int w, std::uint32_t style = Right) {
+    c.push_back({id, ControlKind::Edit, "", {x, y, w, 11}, style});
+}
+void value(std::vector<ControlTemplate>& c, int id, int x, int y, int w, int h = 11) {
+    c.push_back({id, ControlKind::Static, "", {x, y, w, h}, Right | Border});
+}
+
+// One input row of the left group: caption and field.
+void inputRow(std::vector<ControlTemplate>& c, int y, const char* caption, int id) {
+    label(c, 13, y + 2, 156, caption);
+    edit(c, id, 173, y, 43);
+}
+
+// One result row of the middle column: caption, value box, unit (fixed or numbered).
+void resultRow(std::vector<ControlTemplate>& c, int y, int h, const char* caption, int id, const char* unit = "",
+               int unitId = NO_ID, int captionId = NO_ID) {
+    label(c, 233, y + 1, 180, caption, captionId);
+    value(c, id, 415, y, 40, h);
+    if (unitId != NO_ID || *unit) label(c, 458, y + 1, 22, unit, unitId);
+}
+
+DialogTemplate build() {
+    DialogTemplate t;
+    t.resourceId = 102;
+    t.caption = "Fenwyra - Расчет дросселя для корректора коэффициента мощности (Версия 3.1)";
+    t.width = 680;
+    t.height = 324;
+    t.icon = {'F', {40, 110, 150}};
+    t.hasIcon = true;
+    t.menu = {{"", 0, {}},
+              {"Типовая схема корректора коэффициента мощности", kMenuPfcStage, {}},
+              {"", 0, {}},
+              {"Помощь", kMenuHelp, {}},
+              {"", 0, {}},
+              {"О программе...", kMenuAbout, {}}};
+    auto& c = t.controls;
+
+    // Inputs.
+    c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {7, 3, 215, 190}});
+    label(c, 13, 18, 143, "Напряжение питания (мин.,  макс.), В");
+    edit(c, kUmin, 146, 16, 34);
+    edit(c, kUmax, 182, 16, 34);
+    inputRow(c, 31, "Частота преобразования, кГц", kFrequency);
+    inputRow(c, 45, "Размах пульсации тока в дросселе, %", kRipple);
+    inputRow(c, 59, "Плотность тока, А/мм2", kCurrentDensity);
+    label(c, 13, 77, 200, "Выходные характеристики:");
+    inputRow(c, 89, "Минимальное напряжение, В", kU2min);
+    inputRow(c, 103, "Номинальное напряжение, В", kU2nom);
+    inputRow(c, 117, "Максимальное напряжение, В", kU2max);
+    inputRow(c, 131, "Номинальная мощность, Вт", kPower);
+    inputRow(c, 149, "Диаметр провода (желаемый), мм", kDiameter);
+    c.push_back({kUseDiameter, ControlKind::Check, "Использовать желаемый диаметр провода", {13, 166, 203, 10}});
+
+    // The core's results.
+    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {227, 3, 255, 90}});
+    c.push_back({kGapMode, ControlKind::Radio, "Величина немагнитного зазора, мм", {233, 13, 178, 10}, GroupStart});
+    c.push_back({kAlMode, ControlKind::Radio, "Индуктивность сердечника (AL), нГн/виток^2", {233, 25, 178, 10}});
+    edit(c, kGapOrAl, 415, 18, 40);
+    resultRow(c, 39, 11, "Требуемый немагнитный зазор, не менее", kRequired, "мм", kRequiredUnit, kRequiredLabel);
+    label(c, 233, 53, 78, "Амплитуда индукции");
+    label(c, 313, 53, 35, "(не более ", NO_ID, Right);
+    value(c, kBlimit, 349, 52, 32);
+    label(c, 383, 53, 14, "Т)");
+    value(c, kBpeak, 415, 52, 40);
+    label(c, 458, 53, 22, "Т");
+    resultRow(c, 65, 11, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
+    resultRow(c, 78, 11, "Коэффициент заполнения окна", kFill);
+
+    // The choke.
+    c.push_back({NO_ID, ControlKind::Group, "Дроссель", {227, 95, 255, 73}});
+    const struct {
+        const char* caption;
+        int id, unitId;
+        const char* unit;
+    } chokeRows[] = {
+        {"Расчетная индуктивность дросселя", kInductanceRequired, kInductanceRequiredUnit, ""},
+        {"Индуктивность дросселя", kInductance, kInductanceUnit, ""},
+        {"Число витков дросселя", kTurns, NO_ID, ""},
+        {"Диаметр провода", kWireDiameter, NO_ID, "мм"},
+        {"Число жил в обмотке", kStrands, NO_ID, ""},
+        {"Плотность тока, максимальная", kCurrentDensityMax, NO_ID, "А/мм2"},
+    };
+    int y = 104;
+    for (const auto& r : chokeRows) {
+        resultRow(c, y, 10, r.caption, r.id, r.unit, r.unitId);
+        y += 10;
+    }
+
+    // Capacitors and the currents at both ends of the mains range.
+    resultRow(c, 172, 11, "Емкость входного конденсатора, не менее", kInputCapacitor, "", kInputCapacitorUnit);
+    resultRow(c, 185, 11, "Емкость выходного конденсатора, не менее", kOutputCapacitor, "мкФ");
+    constexpr int minX = 372, maxX = 415, boxW = 40;
+    label(c, minX, 200, 2 * boxW + 3, "Напряжение питания", NO_ID, Center);
+    label(c, minX, 209, 2 * boxW + 3, " мин.        макс.");
+    const struct {
+        const char* caption;
+        int minId, maxId;
+        const char* unit;
+    } table[] = {
+        {"Ток потребления", kInputCurrentMin, kInputCurrentMax, "А"},
+        {"Амплитуда тока дросселя (транзистора)", kPeakCurrentMin, kPeakCurrentMax, "А"},
+        {"Размах пульсации тока в дросселе", kRippleMin, kRippleMax, "А"},
+        {"Коэф. заполнения импульса", kDutyMin, kDutyMax, ""},
+    };
+    y = 219;
+    for (const auto& r : table) {
+        label(c, 233, y + 1, 137, r.caption);
+        value(c, r.minId, minX, y, boxW);
+        value(c, r.maxId, maxX, y, boxW);
+        if (*r.unit) label(c, maxX + boxW + 3, y + 1, 10, r.unit);
+        y += 13;
+    }
+    label(c, 233, y + 1, 180, "Действующий ток (RMS) в выходной емкости (макс.)");
+    value(c, kCapacitorRms, maxX, y, boxW);
+    label(c, maxX + boxW + 3, y + 1, 10, "А");
+
+    // The report and the buttons.
+    label(c, 7, 198, 200, "Дополнительная информация:");
+    c.push_back({kReport, ControlKind::Edit, "", {7, 208, 215, 109}, Multiline | ReadOnly});
+    c.push_back({kSave, ControlKind::Button, "Сохранить", {233, 300, 56, 16}});
+    c.push_back({kLoad, ControlKind::Button, "Загрузить", {293, 300, 56, 16}});
+    c.push_back({IDOK, ControlKind::Button, "Рассчитать", {353, 300, 60, 16}, DefaultButton});
+    c.push_back({IDCANCEL, ControlKind::Button, "Выход", {417, 300, 60, 16}});
+
+    // Core selection.
+    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {487, 3, 186, 314}});
+    label(c, 494, 13, 30, "Форма");
+    const struct {
+        int id;
+        const char* caption;
+        int x, w;
+    } shapes[] = {{kShapeE, "E", 494, 24}, {kShapeEI, "ЕI", 520, 26}, {kShapeER, "ER", 548, 28},
+                  {kShapeETD, "ETD", 578, 32}, {kShapeOther, "Другая", 612, 44}};
+    for (const auto& s : shapes)
+        c.push_back({s.id, ControlKind::Radio, s.caption, {s.x, 23, s.w, 10}, s.id == kShapeE ? GroupStart : NoStyle});
+    c.push_back({kCore, ControlKind::Combo, "", {494, 36, 172, 150}});
+    // The picture (kPictureArea) sits at 510,51 - 610,123; the material below it.
+    label(c, 494, 129, 38, "Материал:");
+    c.push_back({kMaterial, ControlKind::Combo, "", {534, 127, 132, 150}, DropList});
+    c.push_back({kMaterialFiles, ControlKind::List, "", {640, 60, 20, 10}, Sorted | Hidden});
+    label(c, 494, 144, 172, "Размеры сердечника:");
+    const struct {
+        int id;
+        const char* caption;
+    } dims[] = {{kDimA, "A, мм"}, {kDimB, "B, мм"}, {kDimC, "C, мм"}, {kDimD, "D, мм"},
+                {kDimH, "H, мм"}, {kDimh, "h, мм"}, {kDimI, "I, мм"}};
+    for (int i = 0; i < 7; ++i) {
+        const int x = 494 + 25 * i;
+        label(c, x, 154, 24, dims[i].caption, NO_ID, Center);
+        edit(c, dims[i].id, x, 164, 23, Center);
+    }
+    label(c, 494, 182, 172, "Данные сердечника:");
+    const struct {
+        int id;
+        const char* caption;
+        const char* unit;
+    } data[] = {{kMu, "Эффективная проницаемость", ""},
+                {kLe, "Длина средней линии сердечника, le", "мм"},
+                {kAe, "Площадь сечения сердечника, Ae", "мм2"},
+                {kAn, "Площадь окна сердечника, An", "мм2"},
+                {kVe, "Объем сердечника, Ve", "см3"}};
+    y = 192;
+    for (const auto& d : data) {
+        label(c, 494, y + 2, 128, d.caption);
+        edit(c, d.id, 624, y, 30);
+        if (*d.unit) label(c, 656, y + 2, 15, d.unit);
+        y += 13;
+    }
+    c.push_back({kAddByDimensions, ControlKind::Check, "Добавление в базу (ввод размеров)", {494, 260, 172, 10}});
+    c.push_back({kAddByData, ControlKind::Check, "Добавление в базу (ввод данных)", {494, 273, 172, 10}});
+    c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {494, 290, 172, 16}});
+    return t;
+}
+
+}  // namespace
+
+const DialogTemplate& mainTemplate() {
+    static const DialogTemplate t = build();
+    return t;
+}
+
+}  // namespace fenwyra
