@@ -58,8 +58,8 @@ std::string positiveInRange(const std::string& field, double value, Quantity qua
 
 std::string boundText(double bound) { return suite::tidyNumberText(formatFixed(bound, 6)); }
 
-std::string noSettlingMessage() {
-    return "Расчеты прерваны.\nПодбор зазора не закончился за " + suite::formatInt(kMaxDesignPasses) +
+std::string noSettlingMessage(int passes) {
+    return "Расчеты прерваны.\nПодбор зазора не закончился за " + suite::formatInt(passes) +
            " проходов расчета: проверьте исходные данные, выберите другой сердечник или материал.";
 }
 
@@ -168,7 +168,7 @@ void clearResults(PfcFields& f) {
 }
 
 PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core, const suite::FerriteMaterial& material,
-                             const suite::WireTable& wires) {
+                             const suite::WireTable& wires, int maxPasses) {
     PfcOutcome outcome;
     std::vector<std::string>& messages = outcome.messages;
     suite::CheckedResults results(messages);
@@ -238,7 +238,7 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
     const double gapHighest = suite::inputRange(Quantity::Gap).high;
     double AL = 0, N = 0, Lact = 0, dI1 = 0, Ip1 = 0, Bpk = 0;
     bool corrected = false, settled = false;
-    for (int pass = 0; pass < kMaxDesignPasses && !settled; ++pass) {
+    for (int pass = 0; pass < maxPasses && !settled; ++pass) {
         clearPassResults(f);
         // 4. The core's inductance factor (µH per turn²) with the current gap or AL.
         double Ff = 1;
@@ -365,7 +365,7 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
         }
     }
     if (!settled) {
-        messages.push_back(noSettlingMessage());
+        messages.push_back(noSettlingMessage(maxPasses));
         return outcome;
     }
 

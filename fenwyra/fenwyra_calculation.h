@@ -47,8 +47,10 @@ struct PfcOutcome {
 
 // The allowed specific core loss the design keeps to, mW/cm³.
 constexpr double kAllowedLoss = 200;
-// The design passes (gap or AL corrected, design again) stop after this many with a message.
-constexpr int kMaxDesignPasses = 50;
+// The design passes (gap or AL corrected, design again) stop after this many with a
+// message. A real design settles within a few dozen passes (the gap creeps up by its
+// rounding step when the flux limit keeps moving with it); a pass takes microseconds.
+constexpr int kMaxDesignPasses = 1000;
 
 // Empties every result text, the flux tool tip and the work texts; the inputs stay.
 void clearResults(PfcFields& f);
@@ -58,6 +60,6 @@ void clearResults(PfcFields& f);
 // diameter becomes a table diameter, a gap or AL that does not suffice is replaced by the
 // required one. A calculation that stops leaves empty every result it did not reach.
 PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core, const suite::FerriteMaterial& material,
-                             const suite::WireTable& wires);
+                             const suite::WireTable& wires, int maxPasses = kMaxDesignPasses);
 
 }  // namespace fenwyra

@@ -19,6 +19,7 @@ suite::ProgramTraits fenwyraTraits() {
     t.settingsFile = "Fenwyra.ini";
     t.materials = suite::MaterialFamily::Ferrite;
     t.fallbackMaterial = kFallbackMaterial;
+    t.unknownMaterialTakesFallback = true;
     t.materialCombo = kMaterial;
     t.materialList = kMaterialFiles;
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;

@@ -49,9 +49,9 @@ DialogTemplate build() {
 
     // Inputs.
     c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {7, 3, 215, 190}});
-    label(c, 13, 18, 143, "Напряжение питания (мин.,  макс.), В");
-    edit(c, kUmin, 146, 16, 34);
-    edit(c, kUmax, 182, 16, 34);
+    label(c, 13, 18, 150, "Напряжение питания (мин.,  макс.), В");
+    edit(c, kUmin, 164, 16, 25);
+    edit(c, kUmax, 191, 16, 25);
     inputRow(c, 31, "Частота преобразования, кГц", kFrequency);
     inputRow(c, 45, "Размах пульсации тока в дросселе, %", kRipple);
     inputRow(c, 59, "Плотность тока, А/мм2", kCurrentDensity);
@@ -69,9 +69,9 @@ DialogTemplate build() {
     c.push_back({kAlMode, ControlKind::Radio, "Индуктивность сердечника (AL), нГн/виток^2", {233, 25, 178, 10}});
     edit(c, kGapOrAl, 415, 18, 40);
     resultRow(c, 39, 11, "Требуемый немагнитный зазор, не менее", kRequired, "мм", kRequiredUnit, kRequiredLabel);
-    label(c, 233, 53, 78, "Амплитуда индукции");
-    label(c, 313, 53, 35, "(не более ", NO_ID, Right);
-    value(c, kBlimit, 349, 52, 32);
+    label(c, 233, 53, 80, "Амплитуда индукции");
+    label(c, 313, 53, 37, "(не более ", NO_ID, Right);
+    value(c, kBlimit, 351, 52, 30);
     label(c, 383, 53, 14, "Т)");
     value(c, kBpeak, 415, 52, 40);
     label(c, 458, 53, 22, "Т");
@@ -101,7 +101,7 @@ DialogTemplate build() {
     // Capacitors and the currents at both ends of the mains range.
     resultRow(c, 172, 11, "Емкость входного конденсатора, не менее", kInputCapacitor, "", kInputCapacitorUnit);
     resultRow(c, 185, 11, "Емкость выходного конденсатора, не менее", kOutputCapacitor, "мкФ");
-    constexpr int minX = 372, maxX = 415, boxW = 40;
+    constexpr int minX = 384, maxX = 422, boxW = 36;
     label(c, minX, 200, 2 * boxW + 3, "Напряжение питания", NO_ID, Center);
     label(c, minX, 209, 2 * boxW + 3, " мин.        макс.");
     const struct {
@@ -116,13 +116,13 @@ DialogTemplate build() {
     };
     y = 219;
     for (const auto& r : table) {
-        label(c, 233, y + 1, 137, r.caption);
+        label(c, 233, y + 1, 150, r.caption);
         value(c, r.minId, minX, y, boxW);
         value(c, r.maxId, maxX, y, boxW);
         if (*r.unit) label(c, maxX + boxW + 3, y + 1, 10, r.unit);
         y += 13;
     }
-    label(c, 233, y + 1, 180, "Действующий ток (RMS) в выходной емкости (макс.)");
+    label(c, 233, y + 1, 188, "Действующий ток (RMS) в выходной емкости (макс.)");
     value(c, kCapacitorRms, maxX, y, boxW);
     label(c, maxX + boxW + 3, y + 1, 10, "А");
 
@@ -173,9 +173,9 @@ DialogTemplate build() {
                 {kVe, "Объем сердечника, Ve", "см3"}};
     y = 192;
     for (const auto& d : data) {
-        label(c, 494, y + 2, 128, d.caption);
-        edit(c, d.id, 624, y, 30);
-        if (*d.unit) label(c, 656, y + 2, 15, d.unit);
+        label(c, 494, y + 2, 136, d.caption);
+        edit(c, d.id, 631, y, 26);
+        if (*d.unit) label(c, 659, y + 2, 13, d.unit);
         y += 13;
     }
     c.push_back({kAddByDimensions, ControlKind::Check, "Добавление в базу (ввод размеров)", {494, 260, 172, 10}});
