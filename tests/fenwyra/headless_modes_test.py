@@ -274,7 +274,9 @@ class ScriptMode(unittest.TestCase):
         self.assertEqual(texts(e)[1051], ref.design(zazor=float(efd['zazor']))['labels']['report'])
 
     def test_gap_and_al_switch_keep_the_core_inductance_factor(self):
-        al, gap = self.suite.script('radio 1139\ndump\nradio 1136\ndump\nend\n')
+        first, al, gap = self.suite.script('dump\nradio 1139\ndump\nradio 1136\ndump\nend\n')
+        self.assertTrue(first['hints']['1050'].startswith('Сердечники изготавливаются с готовыми зазорами.\n'))
+        self.assertEqual(first['hints']['1058'], ref.design()['hint'])
         start = ref.design()
         shown = texts(al)
         self.assertEqual(shown[1050], str(int(start['AL'])))
@@ -300,8 +302,9 @@ class ScriptMode(unittest.TestCase):
             'check 1002 1\ndump\ntype 1000 "42/21/15"\ntype 1021 42\ntype 1022 29.5\ntype 1023 15\ntype 1024 12\n'
             'type 1025 21\ntype 1026 15\ntype 1028 2000\nclick 8\ndump\n'
             'radio 1015\ncheck 1002 1\ndump\ncheck 1003 1\ntype 1000 "PQ 20/16"\ntype 1029 62\ntype 1030 40\n'
-            'type 1031 37.6\ntype 1028 2300\nclick 8\ndump\nend\n')
-        dims, added, other_dims, data = states
+            'type 1031 37.6\ntype 1028 2300\nclick 8\ndump\n'
+            'check 1003 1\nselect 1001 "PC40 TDK"\ndump\nend\n')
+        dims, added, other_dims, data, material_while_adding = states
         self.assertTrue(dims['controls']['1024']['enabled'])
         self.assertFalse(dims['controls']['1027']['enabled'])  # I: EI only
         self.assertFalse(dims['controls']['1029']['enabled'])
@@ -312,6 +315,9 @@ class ScriptMode(unittest.TestCase):
         self.assertEqual(other_dims['controls']['1002']['checked'], 0)  # no dimension rules for "Другая"
         self.assertEqual(data['controls']['1000']['text'], 'PQ 20/16')
         self.assertEqual(data['controls']['1015']['checked'], 1)
+        # While a core is being added, another material changes no result.
+        self.assertEqual(texts(material_while_adding)[1051], texts(data)[1051])
+        self.assertEqual(texts(material_while_adding)[1042], texts(data)[1042])
         with open(user, 'rb') as f:
             self.assertEqual(f.read(), utf16('[E 99]\r\nAe = 1\r\n\r\n'
                                              '[E 42/21/15]\r\nAe = 180.00\r\nAn = 210.00\r\nle = 95.8\r\nmu = 2000\r\n\r\n'
