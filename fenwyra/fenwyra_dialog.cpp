@@ -179,7 +179,7 @@ void CFenwyraDlg::refreshAfterLoad() {
     UpdateData(false);
     selectAndLoadMaterial();
     showRequiredLabel();
-    selectRememberedCore();
+    selectLoadedCore();
     invalidate();
     setFocus(dlg::IDOK);
 }

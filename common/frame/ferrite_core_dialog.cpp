@@ -73,6 +73,12 @@ void FerriteCoreDialog::selectRememberedCore() {
     showShapeList(name);
 }
 
+void FerriteCoreDialog::selectLoadedCore() {
+    if (!shownCore_.empty() && findCoreEntry(listedFerriteCores(catalogue_), currentCore_) < 0)
+        currentCore_ = shownCore_;
+    selectRememberedCore();
+}
+
 void FerriteCoreDialog::showShapeList(const std::string& wanted) {
     fillCoreList();
     rememberedCore_ = chooseCoreEntry(control(controls_.core).items, wanted, "");
@@ -119,7 +125,7 @@ void FerriteCoreDialog::coreSelected() {
     if (index < 0) return;
     rememberedCore_ = index;
     coreName_ = itemText(controls_.core, index);
-    currentCore_ = coreName_;
+    currentCore_ = shownCore_ = coreName_;
     ae_ = catalogue_.value(coreName_, "Ae");
     an_ = catalogue_.value(coreName_, "An");
     le_ = catalogue_.value(coreName_, "le");

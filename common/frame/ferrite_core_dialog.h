@@ -50,6 +50,9 @@ protected:
 
     // Opens the remembered core (or the default one) in its shape's list and shows it.
     void selectRememberedCore();
+    // The same after a saved file was read: a core name no list holds keeps the core shown
+    // before the load (rather than the default core).
+    void selectLoadedCore();
     // False, after telling the user, when the chosen shape holds no core to design on.
     bool haveCore();
     bool adding() const { return addByDimensions_ || addByData_; }
@@ -83,6 +86,7 @@ private:
 
     FerriteCoreControls controls_;
     std::string defaultCore_;
+    std::string shownCore_;    // the core last selected from a list
     int shape_ = 0;            // CoreShape as the radio index
     int rememberedCore_ = -1;  // the shown core's list entry; -1 when the shape has none
     int addByDimensions_ = 0, addByData_ = 0;

@@ -349,6 +349,15 @@ class ScriptMode(unittest.TestCase):
         self.assertEqual(shown[1051], expected['labels']['report'])
         self.assertEqual(shown[1016], 'Требуемая величина AL, не более')
 
+    def test_a_loaded_core_no_list_holds_keeps_the_core_shown(self):
+        with open(os.path.join(self.suite.program, 'other.sav'), 'wb') as f:
+            f.write(utf16(saved_file(core='29/16/10', P2='200')))
+        opened, main = self.suite.script('radio 1014\nclick 6\ndump\nselect 1000 other.sav\nclick 1\ndump\nend\n')
+        self.assertEqual(main['controls']['1000']['text'], 'ETD 29/16/10')
+        self.assertEqual(main['controls']['1014']['checked'], 1)
+        expected = ref.design(core='ETD 29/16/10', P2=200)  # the file's gap of 1 mm
+        self.assertEqual(texts(main)[1051], expected['labels']['report'])
+
     def test_mistakes_stop_the_run(self):
         done = self.suite.run('--script', self.suite.path('none.txt'))
         self.assertNotEqual(done.returncode, 0)
