@@ -358,6 +358,30 @@ class ScriptMode(unittest.TestCase):
         expected = ref.design(core='ETD 29/16/10', P2=200)  # the file's gap of 1 mm
         self.assertEqual(texts(main)[1051], expected['labels']['report'])
 
+    def test_settings_are_remembered_at_exit_and_an_unknown_material_falls_back(self):
+        self.suite.script('type 1048 250\nselect 1001 "PC40 TDK"\nclick 2\n')
+        with open(os.path.join(self.suite.program, 'Fenwyra.ini'), 'rb') as f:
+            written = f.read()
+        gap = ref.design(m=ref.PC40, P2=250)['zazor'] or '1'
+        self.assertEqual(written, utf16(saved_file(mater='PC40 TDK', P2='250', d11='0.63', zazor=gap)))
+        # The settings name a material the folder lacks: the start-up takes "N87 Epcos".
+        self.suite.write('suite/Fenwyra/Fenwyra.ini', saved_file(mater='Ferrit 2000', P2='250'))
+        state, = self.suite.script('dump\nend\n')
+        self.assertEqual(texts(state)[1001], 'N87 Epcos')
+        self.assertEqual(texts(state)[1051], ref.design(P2=250)['labels']['report'])
+
+    def test_a_shape_without_cores_empties_the_results(self):
+        self.suite.write('suite/Bases_Cores/FerritesCores.txt',
+                         ''.join(record + '\r\n\r\n' for record in ref.core_text().split('\r\n\r\n')[:-1]
+                                 if not record.startswith('[ER ')))
+        state, = self.suite.script('radio 1013\ndump\nend\n')
+        self.assertEqual(messages(state), ['В базе нет ни одного сердечника формы "ER".\n'
+                                           'Выберите другую форму или добавьте сердечник этой формы в базу.'])
+        self.assertEqual(state['controls']['1000']['items'], [])
+        for key, control in CONTROLS.items():
+            self.assertEqual(texts(state)[control], '', key)
+        self.assertEqual(texts(state)[1029], '')
+
     def test_mistakes_stop_the_run(self):
         done = self.suite.run('--script', self.suite.path('none.txt'))
         self.assertNotEqual(done.returncode, 0)
