@@ -8,6 +8,7 @@ compared with that independent working.
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -329,6 +330,11 @@ class ScriptMode(unittest.TestCase):
         self.assertEqual(first['caption'], 'Типовая схема корректора коэффициента мощности')
         self.assertEqual(first['controls']['1']['text'], 'ОК')
         self.assertEqual(second['dialog'], 'CFenwyraDlg')
+        shutil.copy(os.path.join(os.path.dirname(EXE), 'ReadMe.txt'), self.suite.program)
+        about, help_ = self.suite.script('menu 57664\ndump\nclick 1\nmenu 57670\ndump\nclick 1\nend\n')
+        self.assertEqual([texts(about)[i] for i in (1000, 1001, 1002)],
+                         ['Fenwyra - Расчет дросселя для корректора коэффициента мощности', 'Версия 3.1', '23.07.2015'])
+        self.assertTrue(texts(help_)[1000].startswith('Fenwyra — расчет дросселя для корректора'))
 
     def test_save_and_load_through_the_file_choosers(self):
         chooser, _ = self.suite.script('type 1048 300\nselect 1001 "PC40 TDK"\ntype 1042 50\nradio 1139\nclick 5\n'
