@@ -47,15 +47,6 @@ const char* const kTooManyTurns =
     "Проверьте исходные данные, выберите другой сердечник или материал.";
 const char* const kTooManyStrands = "Расчеты прерваны.\nЧисло жил в обмотке получается слишком большим.";
 
-std::string mustBePositive(const std::string& field) {
-    return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть больше нуля.";
-}
-
-std::string positiveInRange(const std::string& field, double value, Quantity quantity) {
-    if (!(value > 0)) return mustBePositive(field);
-    return suite::rangeRefusal(field, value, quantity);
-}
-
 std::string boundText(double bound) { return suite::tidyNumberText(formatFixed(bound, 6)); }
 
 std::string noSettlingMessage(int passes) {
@@ -90,25 +81,10 @@ void clearPassResults(PfcFields& f) {
 std::string refusal(const PfcFields& f, double Umin, double Umax, double F, double J, double U2min, double U2nom,
                     double P2, double desired, double gapOrAl, const suite::GappedFerriteCore& c,
                     const suite::FerriteMaterial& m, const suite::WireTable& wires) {
-    const struct {
-        const char* field;
-        double value;
-        Quantity quantity;
-    } inputs[] = {
-        {"Напряжение питания (мин.), В", Umin, Quantity::Voltage},
-        {"Напряжение питания (макс.), В", Umax, Quantity::Voltage},
-        {"Частота преобразования, кГц", F, Quantity::FrequencyKHz},
-        {"Плотность тока, А/мм2", J, Quantity::CurrentDensity},
-        {"Минимальное напряжение, В", U2min, Quantity::Voltage},
-        {"Номинальное напряжение, В", U2nom, Quantity::Voltage},
-        {"Номинальная мощность, Вт", P2, Quantity::Power},
-    };
-    for (const auto& in : inputs)
-        if (std::string why = positiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
-    // The desired diameter is looked up in the wire table at every calculation, used or not.
-    if (!(desired > 0)) return mustBePositive("Диаметр провода (желаемый), мм");
+    if (std::string why = suite::pfcInputRefusal(Umin, Umax, F, J, U2min, U2nom, P2, desired); !why.empty())
+        return why;
     if (f.alMode) {
-        if (std::string why = positiveInRange("Индуктивность сердечника (AL), нГн/виток^2", gapOrAl,
+        if (std::string why = suite::pfcPositiveInRange("Индуктивность сердечника (AL), нГн/виток^2", gapOrAl,
                                               Quantity::InductanceFactor);
             !why.empty())
             return why;
@@ -128,7 +104,7 @@ std::string refusal(const PfcFields& f, double Umin, double Umax, double F, doub
         {"Эффективная проницаемость", static_cast<double>(c.mu), Quantity::Permeability},
     };
     for (const auto& in : core)
-        if (std::string why = positiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
+        if (std::string why = suite::pfcPositiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
     if (std::string why = suite::rangeRefusalOrZero("k1", c.k1, Quantity::InductanceFactor); !why.empty()) return why;
     if (c.k2 != 0)
         if (std::string why = suite::rangeRefusal("k2", c.k2, Quantity::GapExponent); !why.empty()) return why;
@@ -142,7 +118,7 @@ std::string refusal(const PfcFields& f, double Umin, double Umax, double F, doub
                     {"Bmax", m.Bmax, Quantity::FluxDensity},
                     {"Bmmax", m.Bmmax, Quantity::FluxDensity}};
     for (const auto& in : material)
-        if (std::string why = positiveInRange(in.key + ofMaterial, in.value, in.quantity); !why.empty()) return why;
+        if (std::string why = suite::pfcPositiveInRange(in.key + ofMaterial, in.value, in.quantity); !why.empty()) return why;
 
     if (wires.empty()) return kNoWires;
     const suite::InputRange wireRange = suite::inputRange(Quantity::WireDiameter);

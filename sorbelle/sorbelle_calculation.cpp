@@ -37,16 +37,6 @@ const char* const kWireDoesNotFit =
     "Расчеты прерваны.\nНевозможно разместить такое количество провода в окне магнитопровода.\n"
     "1. Выберите сердечник большего размера.\n   2. Увеличьте число магнитопроводов в пакете.";
 
-std::string mustBePositive(const std::string& field) {
-    return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть больше нуля.";
-}
-
-// A field that must be positive and lie in the plausible range of its quantity.
-std::string positiveInRange(const std::string& field, double value, Quantity quantity) {
-    if (!(value > 0)) return mustBePositive(field);
-    return suite::rangeRefusal(field, value, quantity);
-}
-
 bool inRange(double value, Quantity quantity) { return value > 0 && suite::rangeRefusal("", value, quantity).empty(); }
 
 void clearResults(PfcFields& f) {
@@ -62,25 +52,10 @@ void clearResults(PfcFields& f) {
 // every input is usable.
 std::string refusal(double Umin, double Umax, double F, double J, double U2min, double U2nom, double P2,
                     double desired, int rings, const RingCore& c, const suite::PowderMaterial& m) {
-    const struct {
-        const char* field;
-        double value;
-        Quantity quantity;
-    } inputs[] = {
-        {"Напряжение питания (мин.), В", Umin, Quantity::Voltage},
-        {"Напряжение питания (макс.), В", Umax, Quantity::Voltage},
-        {"Частота преобразования, кГц", F, Quantity::FrequencyKHz},
-        {"Плотность тока, А/мм2", J, Quantity::CurrentDensity},
-        {"Минимальное напряжение, В", U2min, Quantity::Voltage},
-        {"Номинальное напряжение, В", U2nom, Quantity::Voltage},
-        {"Номинальная мощность, Вт", P2, Quantity::Power},
-    };
-    for (const auto& in : inputs)
-        if (std::string why = positiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
-    // The desired diameter is looked up in the wire table at every calculation, used or
-    // not: a text that is no diameter at all is named here rather than echoed in a message.
-    if (!(desired > 0)) return mustBePositive("Диаметр провода (желаемый), мм");
-    if (std::string why = positiveInRange("Число колец в пакете", rings, Quantity::RingCount); !why.empty()) return why;
+    if (std::string why = suite::pfcInputRefusal(Umin, Umax, F, J, U2min, U2nom, P2, desired); !why.empty())
+        return why;
+    if (std::string why = suite::pfcPositiveInRange("Число колец в пакете", rings, Quantity::RingCount); !why.empty())
+        return why;
 
     const struct {
         const char* field;
@@ -94,7 +69,7 @@ std::string refusal(double Umin, double Umax, double F, double J, double U2min, 
         {"Длина средней линии сердечника, le", c.le, Quantity::CoreLength},
     };
     for (const auto& in : ring)
-        if (std::string why = positiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
+        if (std::string why = suite::pfcPositiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
     if (!(c.ID < c.OD))
         return "Расчеты прерваны.\nЗначение \"Внутрнний диаметр, мм\" должно быть больше нуля и меньше наружного "
                "диаметра.";

@@ -7,6 +7,38 @@
 
 namespace suite {
 
+std::string pfcMustBePositive(const std::string& field) {
+    return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть больше нуля.";
+}
+
+std::string pfcPositiveInRange(const std::string& field, double value, Quantity quantity) {
+    if (!(value > 0)) return pfcMustBePositive(field);
+    return rangeRefusal(field, value, quantity);
+}
+
+std::string pfcInputRefusal(double Umin, double Umax, double F, double J, double U2min, double U2nom, double P2,
+                            double desired) {
+    const struct {
+        const char* field;
+        double value;
+        Quantity quantity;
+    } inputs[] = {
+        {"Напряжение питания (мин.), В", Umin, Quantity::Voltage},
+        {"Напряжение питания (макс.), В", Umax, Quantity::Voltage},
+        {"Частота преобразования, кГц", F, Quantity::FrequencyKHz},
+        {"Плотность тока, А/мм2", J, Quantity::CurrentDensity},
+        {"Минимальное напряжение, В", U2min, Quantity::Voltage},
+        {"Номинальное напряжение, В", U2nom, Quantity::Voltage},
+        {"Номинальная мощность, Вт", P2, Quantity::Power},
+    };
+    for (const auto& in : inputs)
+        if (std::string why = pfcPositiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
+    // The desired diameter is looked up in the wire table at every calculation, used or
+    // not: a text that is no diameter at all is named here rather than echoed in a message.
+    if (!(desired > 0)) return pfcMustBePositive("Диаметр провода (желаемый), мм");
+    return "";
+}
+
 namespace {
 // No result shows more than ten whole digits: beyond that the inputs describe no real choke.
 constexpr double kLargestShown = 1e9;

@@ -7,12 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "core/input_ranges.h"
+
 namespace suite {
 
 // "" when a boost stage can lift the mains range Umin..Umax (V RMS) to the nominal output
 // U2nom with a lower minimum output U2min; otherwise the message to show. The duty cycle
 // at the crest of the highest mains voltage is negative unless its crest lies below U2nom.
 std::string pfcVoltageRefusal(double Umin, double Umax, double U2min, double U2nom);
+
+// "Расчеты прерваны.\nЗначение \"field\" должно быть больше нуля."
+std::string pfcMustBePositive(const std::string& field);
+// A field that must be positive and lie in the plausible range of its quantity; "" when it does.
+std::string pfcPositiveInRange(const std::string& field, double value, Quantity quantity);
+// The first of the stage's own inputs (mains range, frequency in kHz, current density, output
+// voltages, power, the desired wire diameter) that is not positive or outside its range; "".
+std::string pfcInputRefusal(double Umin, double Umax, double F, double J, double U2min, double U2nom, double P2,
+                            double desired);
 
 // The RMS current of the output capacitor at one end of the mains range: peak current Ip,
 // ripple dI, duty cycle D, load current Io.
