@@ -7,6 +7,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/pfc_stage.h"
 #include "magnetics/powder_choke_messages.h"
 #include "magnetics/ring_winding.h"
 
@@ -29,24 +30,12 @@ constexpr double kPitch = 1.15;
 constexpr double kResistivity25 = 0.0175 * 1.0214;  // copper at 25 °C, Ohm·mm²/m
 constexpr double kCurrentLimitFactor = 1.2;
 constexpr double kRippleLow = 1, kRippleHigh = 200;  // %
-// No result shows more than ten whole digits: beyond that the inputs describe no real choke.
-constexpr double kLargestShown = 1e9;
 
 const double kSqrt2 = std::numbers::sqrt2;
 
 const char* const kWireDoesNotFit =
     "Расчеты прерваны.\nНевозможно разместить такое количество провода в окне магнитопровода.\n"
     "1. Выберите сердечник большего размера.\n   2. Увеличьте число магнитопроводов в пакете.";
-
-std::string mustBePositive(const std::string& field) {
-    return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть больше нуля.";
-}
-
-// A field that must be positive and lie in the plausible range of its quantity.
-std::string positiveInRange(const std::string& field, double value, Quantity quantity) {
-    if (!(value > 0)) return mustBePositive(field);
-    return suite::rangeRefusal(field, value, quantity);
-}
 
 bool inRange(double value, Quantity quantity) { return value > 0 && suite::rangeRefusal("", value, quantity).empty(); }
 
@@ -63,25 +52,10 @@ void clearResults(PfcFields& f) {
 // every input is usable.
 std::string refusal(double Umin, double Umax, double F, double J, double U2min, double U2nom, double P2,
                     double desired, int rings, const RingCore& c, const suite::PowderMaterial& m) {
-    const struct {
-        const char* field;
-        double value;
-        Quantity quantity;
-    } inputs[] = {
-        {"Напряжение питания (мин.), В", Umin, Quantity::Voltage},
-        {"Напряжение питания (макс.), В", Umax, Quantity::Voltage},
-        {"Частота преобразования, кГц", F, Quantity::FrequencyKHz},
-        {"Плотность тока, А/мм2", J, Quantity::CurrentDensity},
-        {"Минимальное напряжение, В", U2min, Quantity::Voltage},
-        {"Номинальное напряжение, В", U2nom, Quantity::Voltage},
-        {"Номинальная мощность, Вт", P2, Quantity::Power},
-    };
-    for (const auto& in : inputs)
-        if (std::string why = positiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
-    // The desired diameter is looked up in the wire table at every calculation, used or
-    // not: a text that is no diameter at all is named here rather than echoed in a message.
-    if (!(desired > 0)) return mustBePositive("Диаметр провода (желаемый), мм");
-    if (std::string why = positiveInRange("Число колец в пакете", rings, Quantity::RingCount); !why.empty()) return why;
+    if (std::string why = suite::pfcInputRefusal(Umin, Umax, F, J, U2min, U2nom, P2, desired); !why.empty())
+        return why;
+    if (std::string why = suite::pfcPositiveInRange("Число колец в пакете", rings, Quantity::RingCount); !why.empty())
+        return why;
 
     const struct {
         const char* field;
@@ -95,7 +69,7 @@ std::string refusal(double Umin, double Umax, double F, double J, double U2min, 
         {"Длина средней линии сердечника, le", c.le, Quantity::CoreLength},
     };
     for (const auto& in : ring)
-        if (std::string why = positiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
+        if (std::string why = suite::pfcPositiveInRange(in.field, in.value, in.quantity); !why.empty()) return why;
     if (!(c.ID < c.OD))
         return "Расчеты прерваны.\nЗначение \"Внутрнний диаметр, мм\" должно быть больше нуля и меньше наружного "
                "диаметра.";
@@ -105,84 +79,11 @@ std::string refusal(double Umin, double Umax, double F, double J, double U2min, 
         !why.empty())
         return why;
 
-    // A boost stage lifts the rectified mains: its output stays above the crest of the
-    // highest mains voltage, and the output voltage may only fall to a lower value.
-    if (Umin > Umax) return "Расчеты прерваны.\nМинимальное напряжение питания больше максимального.";
-    if (!(U2min < U2nom))
-        return "Расчеты прерваны.\nМинимальное выходное напряжение должно быть меньше номинального.";
-    if (!(kSqrt2 * Umax < U2nom))
-        return "Расчеты прерваны.\nНоминальное выходное напряжение должно быть больше амплитуды максимального "
-               "напряжения питания (" +
-               formatFixed(kSqrt2 * Umax, 1) + " В).";
-    return {};
+    return suite::pfcVoltageRefusal(Umin, Umax, U2min, U2nom);
 }
 
-// The RMS current of the output capacitor at one end of the mains range.
-double capacitorRms(double Ip, double dI, double D, double Io) {
-    double S = 0;
-    if (Ip - dI - Io > 0) {
-        const double a = Ip - dI - Io;
-        S = (dI * a + a * a + dI * dI / 3) * (1 - D);
-    } else {
-        const double b = dI + Io - Ip;
-        S = (std::pow(Ip - Io, 3) + b * b * b) * (1 - D) / dI / 3;
-    }
-    return std::sqrt(S + Io * Io * D);
-}
-
-// The RMS current of a winding whose current rises by dI to Ip in every period.
-double windingRms(double Ip, double dI) {
-    const double valley = Ip - dI;
-    return std::sqrt(dI * valley + valley * valley + dI * dI / 3);
-}
-
-// Writes results into their labels one by one, checking each: a value that is not a
-// finite, modest number stops the calculation with a message naming the result.
-class Results {
-public:
-    explicit Results(std::vector<std::string>& messages) : messages_(messages) {}
-
-    bool show(std::string& label, double value, int decimals, const char* caption) {
-        if (!sane(value, caption)) return false;
-        label = formatFixed(value, decimals);
-        return true;
-    }
-    bool showCount(std::string& label, long long value, const char* caption) {
-        if (!sane(static_cast<double>(value), caption)) return false;
-        label = suite::formatInt(value);
-        return true;
-    }
-    bool showInductance(std::string& label, std::string& unit, double microhenries, const char* caption) {
-        if (!sane(microhenries >= 1000 ? microhenries / 1000 : microhenries, caption)) return false;
-        const suite::ValueWithUnit v = suite::formatInductance(microhenries);
-        label = v.value, unit = v.unit;
-        return true;
-    }
-    bool showResistance(std::string& label, std::string& unit, double ohms, const char* caption) {
-        if (!sane(ohms > 1 ? ohms : ohms > 0.001 ? ohms * 1000 : ohms * 1e6, caption)) return false;
-        const suite::ValueWithUnit v = suite::formatResistance(ohms);
-        label = v.value, unit = v.unit;
-        return true;
-    }
-    // Below 1000 nF in nF, else in µF.
-    bool showCapacitance(std::string& label, std::string& unit, double nanofarads, const char* caption) {
-        const bool micro = nanofarads >= 1000;
-        const double shown = micro ? nanofarads / 1000 : nanofarads;
-        if (!sane(shown, caption)) return false;
-        label = formatFixed(shown, 1);
-        unit = micro ? "мкФ" : "нФ";
-        return true;
-    }
-
-private:
-    bool sane(double value, const char* caption) {
-        if (std::isfinite(value) && value >= 0 && value <= kLargestShown) return true;
-        messages_.push_back(std::string("Расчеты прерваны.\nВеличина \"") + caption +
-                            "\" получается вне разумных пределов.\nПроверьте исходные данные.");
-        return false;
-    }
-    std::vector<std::string>& messages_;
-};
+using Results = suite::CheckedResults;
+using suite::pfcWindingRms;
 
 }  // namespace
 
@@ -254,7 +155,7 @@ std::vector<std::string> calculatePfcChoke(PfcFields& f, const RingCore& core, c
         !results.show(f.D1, D1, 3, "Коэффициент заполнения импульса") ||
         !results.show(f.D2, D2, 3, "Коэффициент заполнения импульса") ||
         !results.showInductance(f.Lreq, f.LreqUnit, Lreq, "Расчетная индуктивность дросселя") ||
-        !results.showCapacitance(f.Cin, f.CinUnit, Cin, "Емкость входного конденсатора, не менее") ||
+        !results.showCapacitance(f.Cin, f.CinUnit, Cin, 1, "Емкость входного конденсатора, не менее") ||
         !results.show(f.Cout, Cout, 1, "Емкость выходного конденсатора, не менее"))
         return messages;
 
@@ -313,11 +214,11 @@ std::vector<std::string> calculatePfcChoke(PfcFields& f, const RingCore& core, c
     const double Pv = suite::powderLossDensity(Bac, F, material);
 
     // 11. The output capacitor's RMS current, the larger of the two ends.
-    const double Icap = std::max(capacitorRms(Ip1, dI1, D1, Io), capacitorRms(Ip2, dI2, D2, Io));
+    const double Icap = std::max(suite::pfcCapacitorRms(Ip1, dI1, D1, Io), suite::pfcCapacitorRms(Ip2, dI2, D2, Io));
     if (!results.show(f.capacitorRms, Icap, 3, "Действующий ток (RMS) в выходной емкости (макс.)")) return messages;
 
     // 12. Winding and switch currents; the copper the winding needs.
-    const double Iw1 = windingRms(Ip1, dI1), Iw2 = windingRms(Ip2, dI2);
+    const double Iw1 = pfcWindingRms(Ip1, dI1), Iw2 = pfcWindingRms(Ip2, dI2);
     if (!results.show(f.Iw1, Iw1, 3, "Действующий ток в обмотке") ||
         !results.show(f.Iw2, Iw2, 3, "Действующий ток в обмотке") ||
         !results.show(f.Isw1, std::sqrt(D1) * Iw1, 3, "Действующий ток в ключе") ||

@@ -28,6 +28,26 @@ FerriteCoreDialog::FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::strin
     onSelChange(ids_.core, [this] { coreSelected(); });
     onEditChange(ids_.core, [this] { coreTyped(); });
     onSelChange(traits().materialCombo, [this] { materialSelected(); });
+    if (ids_.frequency != dlg::NO_ID) onEditChange(ids_.frequency, [this] { frequencyTyped(); });
+}
+
+void FerriteCoreDialog::setCoreGroupHints() {
+    setHint(ids_.core,
+            "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.\n"
+            "Нет необходимости самостоятельно приписывать к названию сердечника префикс его формы.  Префикс формы "
+            "сердечника дописываются программой автоматически.");
+    setHint(ids_.shapeE + static_cast<int>(CoreShape::Other),
+            "При выборе формы сердечника \"Другая\" данные взять из документации производителя.");
+    setHint(ids_.addByDimensions,
+            "Ввод размеров используется для сердечников простой геометрической формы, таких, как кольцо или "
+            "Ш-образных.\n Хотя я сделал расчет данных сердечника по геометрическим размерам, результаты такого "
+            "расчета получаются не точными, так как данные от производителей несколько отличаются от прямого "
+            "расчета по геометрическим размерам.");
+    setHint(ids_.addByData,
+            "Ввод данных применяется при сложной геометрической форме, когда невозможен расчет данных по "
+            "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
+            "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
+            "произведению площади сечения сердечника на длину средней магнитной линии.");
 }
 
 bool FerriteCoreDialog::loadMaterial() {
@@ -45,6 +65,12 @@ void FerriteCoreDialog::selectRememberedCore() {
     shape_ = static_cast<int>(shapeOfCoreName(name));
     checkRadio(ids_.shapeE + shape_);
     showShapeList(name);
+}
+
+void FerriteCoreDialog::selectLoadedCore() {
+    if (!shownCore_.empty() && findCoreEntry(listedFerriteCores(catalogue_), currentCore_) < 0)
+        currentCore_ = shownCore_;
+    selectRememberedCore();
 }
 
 void FerriteCoreDialog::showShapeList(const std::string& wanted) {
@@ -92,7 +118,7 @@ void FerriteCoreDialog::coreSelected() {
     if (index < 0) return;
     rememberedCore_ = index;
     coreName_ = itemText(ids_.core, index);
-    currentCore_ = coreName_;
+    currentCore_ = shownCore_ = coreName_;
     ae_ = catalogue_.value(coreName_, "Ae");
     an_ = catalogue_.value(coreName_, "An");
     le_ = catalogue_.value(coreName_, "le");
@@ -119,8 +145,11 @@ void FerriteCoreDialog::materialSelected() {
     if (adding()) return;
     UpdateData(true);
     const int combo = traits().materialCombo;
-    materialName_ = itemText(combo, selection(combo));
+    const int index = selection(combo);
+    if (index < 0) return;
+    materialName_ = itemText(combo, index);
     loadMaterial();
+    UpdateData(false);
     Calculate();
 }
 
@@ -203,10 +232,10 @@ void FerriteCoreDialog::addCore() {
         catalogue_, shape(), addByDimensions_ ? FerriteEntryMode::ByDimensions : FerriteEntryMode::ByData,
         {coreName_, dims_[0], dims_[1], dims_[2], dims_[3], dims_[4], dims_[5], dims_[6], ae_, an_, le_, mu_});
     if (!core.ok()) return showMessage(core.refusal);
-    if (!catalogue_.append(core.record)) {
-        return showMessage(
-            cannotWriteMessage(dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Ferrite)));
-    }
+    const std::string userPath = dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Ferrite);
+    if (!catalogue_.append(core.record)) return showMessage(cannotWriteMessage(userPath));
+    // The record is in; a clean-up that cannot rewrite the file leaves it as it was.
+    if (cleanUserFileAfterAdding_ && !catalogue_.removeNulsFromUserFile()) showMessage(cannotWriteMessage(userPath));
     addByDimensions_ = addByData_ = 0;
     for (std::string& d : dims_) d.clear();
     disableCoreFields();
@@ -217,6 +246,12 @@ void FerriteCoreDialog::addCore() {
     // carry the prefix of a named shape.
     selectRememberedCore();
     invalidate();
+}
+
+void FerriteCoreDialog::frequencyTyped() {
+    if (material_.frequencies.empty()) return;
+    const double highest = material_.frequencies.back();
+    if (parseDecimal(text(ids_.frequency)) > highest) setText(ids_.frequency, formatFixed(highest, 0));
 }
 
 void FerriteCoreDialog::OnPaint(dlg::Painter& painter) {

@@ -22,6 +22,8 @@ struct FerriteCoreControls {
     int ae = dlg::NO_ID, an = dlg::NO_ID, le = dlg::NO_ID, ve = dlg::NO_ID, mu = dlg::NO_ID;
     int addByDimensions = dlg::NO_ID, addByData = dlg::NO_ID, addCore = dlg::NO_ID;
     dlg::Rect pictureArea;
+    // A program's frequency field, kept within the material's loss table; none by default.
+    int frequency = dlg::NO_ID;
 };
 
 class FerriteCoreDialog : public ProgramDialog {
@@ -33,6 +35,8 @@ protected:
     FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits programTraits,
                       const FerriteCoreControls& controls, std::string defaultCore);
 
+    // The hints of the core box, the shape "Другая" and the two add modes.
+    void setCoreGroupHints();
     // Empties the program's results when the chosen shape has no core to calculate on.
     virtual void clearResults() = 0;
 
@@ -47,6 +51,9 @@ protected:
     CoreShape shape() const { return static_cast<CoreShape>(shape_); }
     // The shape of the remembered core, its list, the core selected and calculated.
     void selectRememberedCore();
+    // The same after a saved file was read: a core name no list holds keeps the core shown
+    // before the load (rather than the default core).
+    void selectLoadedCore();
 
     GappedFerriteCore core_;
     FerriteMaterial material_;
@@ -58,6 +65,8 @@ protected:
     // mode takes its place.
     std::string currentCore_;
     int addByDimensions_ = 0, addByData_ = 0;
+    // Run the user catalogue's clean-up (every U+0000 removed) after each added core.
+    bool cleanUserFileAfterAdding_ = false;
 
 private:
     void fillCoreList();
@@ -73,9 +82,11 @@ private:
     void leaveAddModes();
     void emptyCoreFields();
     void addCore();
+    void frequencyTyped();
 
     FerriteCoreControls ids_;
     std::string defaultCore_;
+    std::string shownCore_;  // the core last selected from a list
     std::string dims_[7];
     std::string ae_, an_, le_, ve_, mu_;
 };

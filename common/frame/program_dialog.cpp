@@ -143,7 +143,11 @@ int ProgramDialog::selectMaterialEntry() {
 }
 
 void ProgramDialog::selectAndLoadMaterial() {
-    if (selectMaterialEntry() < 0 && itemCount(traits_.materialCombo) > 0) {
+    if (selectMaterialEntry() < 0 && traits_.unknownMaterialTakesFallback && !traits_.fallbackMaterial.empty()) {
+        materialName_ = traits_.fallbackMaterial;
+        selectMaterialEntry();
+    }
+    if (selection(traits_.materialCombo) < 0 && itemCount(traits_.materialCombo) > 0) {
         materialName_ = itemText(traits_.materialCombo, 0);
         selectMaterialEntry();
     }

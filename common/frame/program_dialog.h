@@ -29,6 +29,9 @@ struct ProgramTraits {
     bool settingsOnly = false;
     MaterialFamily materials = MaterialFamily::None;
     std::string fallbackMaterial;        // used when the settings name no material
+    // A name no material entry begins with also takes the fallback material (when the
+    // list holds it) rather than the list's first entry.
+    bool unknownMaterialTakesFallback = false;
     int materialCombo = dlg::NO_ID;
     int materialList = dlg::NO_ID;       // the hidden sorted list box of material files
     FileChooserOptions chooser;

@@ -95,6 +95,19 @@ bool CoreCatalogue::append(const std::string& record) {
     return true;
 }
 
+bool CoreCatalogue::removeNulsFromUserFile() const {
+    std::string bytes;
+    if (readFileBytes(userPath_, bytes) != ReadStatus::Ok) return false;
+    std::string kept;
+    kept.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        if (i + 1 < bytes.size() && bytes[i] == 0 && bytes[i + 1] == 0) continue;
+        kept.append(bytes, i, 2);  // an odd last byte stays as it was
+    }
+    if (kept.size() == bytes.size()) return true;
+    return writeFileAtomically(userPath_, kept);
+}
+
 std::string powderRecord(const std::string& name, const std::string& od, const std::string& id, const std::string& h,
                          const std::string& ae, const std::string& le) {
     return "[" + name + "]\r\nOD = " + od + "\r\nID = " + id + "\r\nH = " + h + "\r\nAe = " + ae + "\r\nle = " + le +

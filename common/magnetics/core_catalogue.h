@@ -34,6 +34,11 @@ public:
     // that the new header starts a line of its own.
     bool append(const std::string& record);
 
+    // Reads the user file back and writes it again without its U+0000 code units (a byte-
+    // order mark and everything else stay as they were). The file is replaced whole or not
+    // at all; false when it cannot be read or written. A file without them is not touched.
+    bool removeNulsFromUserFile() const;
+
     static std::string userFile(CatalogueFamily family);
     static std::string shippedFile(CatalogueFamily family);
 
