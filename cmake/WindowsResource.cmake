@@ -60,7 +60,7 @@ function(suite_windows_resource name)
             -stroke "rgb(214,128,40)" -strokewidth 18 ${draw_turns}
             -stroke none -fill "rgb(15,15,15)" ${font_option} -pointsize 150 -gravity center
             -annotate +0-4 "${letter}"
-            -define icon:auto-resize=256,48,32,24,16 ${ico}
+            -depth 8 -define icon:auto-resize=256,48,32,24,16 ${ico}
     COMMENT "Icon of ${name}"
     VERBATIM)
 

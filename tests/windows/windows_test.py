@@ -182,7 +182,8 @@ def windows_path(path):
 def linux_file_names(text, roots):
     r"""Writes the file names of a Windows run the Linux way: Z:\x\y (JSON "Z:\\x\\y") → /x/y."""
     for root in sorted(roots, key=len, reverse=True):
-        forms = [json.dumps(windows_path(root))[1:-1], json.dumps('Z:' + root)[1:-1]]
+        forms = [json.dumps(windows_path(root), ensure_ascii=False)[1:-1],
+                 json.dumps('Z:' + root, ensure_ascii=False)[1:-1]]
         for form in forms:
             out, at = [], 0
             while True:
@@ -277,52 +278,114 @@ def cyrillic_copy(case_folder, record, work):
     return case, folder, trees
 
 
-def window_smoke(programs, windows_suite, wine, shots, failures):
-    xvfb = subprocess.Popen(['Xvfb', ':97', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(wine.env, DISPLAY=':97')
+def resource_string(exe, key):
+    """A value of the version information in an .exe (UTF-16LE key, padding, value)."""
+    with open(exe, 'rb') as f:
+        data = f.read()
+    at = data.find((key + '\0').encode('utf-16-le'))
+    if at < 0:
+        return None
+    at += len(key + '\0') * 2
+    at += (4 - at % 4) % 4  # values start on a 32-bit boundary
+    end = at
+    while end + 1 < len(data) and data[end:end + 2] != b'\0\0':
+        end += 2
+    return data[at:end].decode('utf-16-le', 'replace')
+
+
+def check_versions(programs, suite, wine, failures):
+    """The version information of each .exe is the version its About box shows."""
+    script = os.path.join(suite, 'about-script.txt')
+    with open(script, 'w') as f:
+        f.write('menu 57664\ndump\nend\n')
+    for p in programs:
+        exe = os.path.join(suite, p, p + '.exe')
+        done = wine.run(exe, ['--script', windows_path(script), '--program-folder', windows_path(os.path.join(suite, p))])
+        shown = None
+        for line in done.stdout.decode('utf-8', 'replace').splitlines():
+            state = json.loads(line)
+            if state.get('dialog') == 'CAboutDlg':
+                shown = state['controls'].get('1001', {}).get('text')
+        version = resource_string(exe, 'FileVersion')
+        if not shown or shown != 'Версия %s' % version:
+            failures.append(p + ' version')
+            print('FAIL: %s: About box shows %r, the .exe says %r' % (p, shown, version))
+    os.remove(script)
+
+
+def xdotool(env, *args):
+    return subprocess.run(['xdotool'] + list(args), env=env, capture_output=True, text=True, timeout=30).stdout
+
+
+def window_smoke(programs, windows_suite, wine, work, failures):
+    """Each program's window from a copy of the suite, started from another folder."""
+    shots = os.path.join(work, 'screenshots')
+    suite = os.path.join(work, 'smoke-suite')
+    shutil.rmtree(suite, ignore_errors=True)
+    shutil.copytree(windows_suite, suite)
     os.makedirs(shots, exist_ok=True)
+    check_versions(programs, suite, wine, failures)
+    display = ':%d' % (500 + os.getpid() % 400)
+    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(wine.env, DISPLAY=display)
     times = {}
     try:
-        time.sleep(1)
+        for _ in range(100):
+            if subprocess.run(['xdotool', 'getdisplaygeometry'], env=env, capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
         for p in programs:
-            folder = os.path.join(windows_suite, p)
-            settings = [f for f in os.listdir(folder) if f.lower().endswith('.ini')]
-            for f in settings:
-                os.remove(os.path.join(folder, f))
+            folder = os.path.join(suite, p)
+            for f in os.listdir(folder):
+                if f.lower().endswith('.ini'):
+                    os.remove(os.path.join(folder, f))
             started = time.time()
-            # Started from another folder, as from a shortcut: the program finds its own.
             proc = subprocess.Popen([wine.wine, os.path.join(folder, p + '.exe')], env=env, cwd='/',
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             window = ''
             while time.time() - started < 120 and proc.poll() is None:
-                found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--classname', p.lower() + '.exe'],
-                                       env=env, capture_output=True, text=True)
-                ids = found.stdout.split()
+                ids = xdotool(env, 'search', '--onlyvisible', '--classname', '^%s.exe$' % p.lower()).split()
                 if ids:
-                    window = ids[-1]
+                    window = ids[0]
                     break
-                time.sleep(0.2)
+                time.sleep(0.1)
             if not window:
                 failures.append(p + ' window')
                 print('FAIL: %s: no window under Wine' % p)
                 proc.kill()
                 continue
             times[p] = time.time() - started
-            time.sleep(3)  # the first paint
-            shot = os.path.join(shots, p + '.png')
-            subprocess.run(['import', '-window', 'root', shot], env=env, capture_output=True, timeout=60)
-            subprocess.run(['xdotool', 'windowactivate', '--sync', window], env=env, capture_output=True, timeout=10)
-            subprocess.run(['xdotool', 'key', '--window', window, 'Escape'], env=env, capture_output=True, timeout=10)
+            time.sleep(3)  # the first paint, and any start-up message
+            # A start-up message (a desired diameter the shipped wire table lacks) is answered.
+            for _ in range(10):
+                boxes = [w for w in xdotool(env, 'search', '--onlyvisible', '--classname',
+                                            '^%s.exe$' % p.lower()).split()
+                         if xdotool(env, 'getwindowname', w).strip() == 'Внимание!']
+                if not boxes:
+                    break
+                xdotool(env, 'windowfocus', boxes[0])
+                time.sleep(0.3)
+                xdotool(env, 'key', 'Return')
+                time.sleep(1)
+            subprocess.run(['import', '-window', 'root', os.path.join(shots, p + '.png')], env=env,
+                           capture_output=True, timeout=60)
+            xdotool(env, 'windowfocus', window)
+            time.sleep(0.3)
+            xdotool(env, 'key', 'Escape')
             try:
                 status = proc.wait(timeout=60)
             except subprocess.TimeoutExpired:
                 proc.kill()
                 status = -1
-            written = [f for f in os.listdir(folder) if f.lower().endswith('.ini')]
-            if status != 0 or not written:
+            settings = os.path.join(folder, p + '.ini')
+            ok = os.path.isfile(settings)
+            if ok:
+                with open(settings, 'rb') as f:
+                    ok = f.read(2) == b'\xff\xfe'
+            if status != 0 or not ok:
                 failures.append(p + ' window')
-                print('FAIL: %s: Esc gave status %d, settings file in its folder: %s' % (p, status, written))
+                print('FAIL: %s: Esc gave status %d; %s in its own folder: %s' % (p, status, p + '.ini', ok))
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -370,7 +433,7 @@ def main():
         print('compared %s (%.0f s)%s' % (', '.join('%s %d' % kv for kv in sorted(by_program.items())),
                                            time.time() - started,
                                            '; no --calc test of ' + ', '.join(without) if without else ''))
-        times = window_smoke(programs, windows_suite, wine, os.path.join(windows_build, 'screenshots'), failures)
+        times = window_smoke(programs, windows_suite, wine, windows_build, failures)
         print('start to window under Wine: ' + ', '.join('%s %.1f s' % kv for kv in sorted(times.items())))
     finally:
         wine.stop()
