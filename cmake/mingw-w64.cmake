@@ -12,6 +12,13 @@ set(CMAKE_CXX_COMPILER ${SUITE_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${SUITE_MINGW_TRIPLET}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${SUITE_MINGW_TRIPLET})
+# wx for Windows lives in a cache folder of its own (tools/windows/build-wx-msw), beside the
+# MinGW root: its libraries are looked up there.
+if(wxWidgets_CONFIG_EXECUTABLE)
+  get_filename_component(SUITE_WX_PREFIX ${wxWidgets_CONFIG_EXECUTABLE} DIRECTORY)
+  get_filename_component(SUITE_WX_PREFIX ${SUITE_WX_PREFIX} DIRECTORY)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${SUITE_WX_PREFIX})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -16,6 +16,7 @@
 #include <windows.h>
 #include <shellapi.h>
 #include <cstdio>
+#include <cstdlib>
 #endif
 
 namespace fs = std::filesystem;
@@ -53,7 +54,18 @@ void useStartingConsole() {
     if ((noOut || noErr) && AttachConsole(ATTACH_PARENT_PROCESS)) {
         if (noOut) std::freopen("CONOUT$", "w", stdout);
         if (noErr) std::freopen("CONOUT$", "w", stderr);
+    }
+    // On a console the UTF-8 text needs the UTF-8 code page, for this run only: the console
+    // goes back to its own at exit.
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) || GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode)) {
+        static const UINT previous = GetConsoleOutputCP();
         SetConsoleOutputCP(CP_UTF8);
+        std::atexit([] {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            SetConsoleOutputCP(previous);
+        });
     }
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
