@@ -16,7 +16,7 @@ checked() { grep -o "\"$1\":{[^}]*}" <<<"$2" | grep -o '"checked":[0-9]' | cut -
 
 mkdir -p "$tmp/suite/Korvane"
 cp -r "$suite/Wire.txt" "$suite/Ferrites_Materials" "$suite/Bases_Cores" "$tmp/suite/"
-rm -f "$tmp/suite/Bases_Cores/UserFerritesCores.txt"
+rm -f "$tmp/suite/Bases_Cores/User"*  # what earlier runs of the built suite added
 prog="$tmp/suite/Korvane"
 secondaries=$'U21\t= 12\r\nI21\t= 2\r\nUd21\t= 0.8\r\nd21\t= 0.5\r\nU22\t= 14\r\nI22\t= 0,02\r\nUd22\t= 0.8\r\nd22\t= 0.2\r\n'
 
