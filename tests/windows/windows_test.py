@@ -216,12 +216,18 @@ class Wine:
         shutil.rmtree(self.env['WINEPREFIX'], ignore_errors=True)
         started = time.time()
         subprocess.run([self.wine, 'wineboot', '-i'], env=self.env, capture_output=True, timeout=600)
-        subprocess.run(['wineserver', '-p'], env=self.env, capture_output=True, timeout=60)
+        # The server stays up between the runs (stopped at the end): each start is quicker.
+        subprocess.Popen(['wineserver', '-p'], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).wait(60)
         self.boot_seconds = time.time() - started
 
     def run(self, exe, args, cwd=None, timeout=300):
-        return subprocess.run([self.wine, exe] + args, env=self.env, cwd=cwd, capture_output=True,
-                              timeout=timeout)
+        # Output through files: a wineserver started by this run would hold pipes open.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            done = subprocess.run([self.wine, exe] + args, env=self.env, cwd=cwd, stdout=out, stderr=err,
+                                  stdin=subprocess.DEVNULL, timeout=timeout)
+            out.seek(0)
+            err.seek(0)
+            return subprocess.CompletedProcess(done.args, done.returncode, out.read(), err.read())
 
     def stop(self):
         subprocess.run(['wineserver', '-k'], env=self.env, capture_output=True, timeout=60)
