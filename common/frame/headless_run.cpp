@@ -6,8 +6,18 @@
 #include <system_error>
 
 #include "core/text_file.h"
+#include "frame/folders.h"
 #include "frame/session.h"
 #include "headless/headless_backend.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -19,6 +29,54 @@ std::string absolute(const std::string& path) {
     fs::path p = fs::absolute(pathFromUtf8(path), ec);
     return ec ? path : utf8FromPath(p);
 }
+#ifdef _WIN32
+// The arguments as the user typed them: Windows hands `main` the ANSI code page's rendering,
+// which loses every letter outside it (a Cyrillic file name on an English system, say).
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> args;
+    for (int k = 1; k < count; ++k) args.push_back(utf8FromPath(fs::path(std::wstring(wide[k]))));
+    LocalFree(wide);
+    return args;
+}
+
+// A desktop program has no console of its own: a headless mode writes to the console it was
+// started from, or to wherever its output was sent. Bytes go out as they are (UTF-8 and "\n"
+// line ends, as on every other system), never translated to CR LF.
+void useStartingConsole() {
+    auto missing = [](DWORD which) {
+        HANDLE h = GetStdHandle(which);
+        return h == nullptr || h == INVALID_HANDLE_VALUE;
+    };
+    const bool noOut = missing(STD_OUTPUT_HANDLE), noErr = missing(STD_ERROR_HANDLE);
+    if ((noOut || noErr) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (noOut) std::freopen("CONOUT$", "w", stdout);
+        if (noErr) std::freopen("CONOUT$", "w", stderr);
+    }
+    // On a console the UTF-8 text needs the UTF-8 code page, for this run only: the console
+    // goes back to its own at exit.
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) || GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode)) {
+        static const UINT previous = GetConsoleOutputCP();
+        SetConsoleOutputCP(CP_UTF8);
+        std::atexit([] {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            SetConsoleOutputCP(previous);
+        });
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+#else
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+void useStartingConsole() {}
+#endif
+
 }  // namespace
 
 bool parseCommandLine(const std::vector<std::string>& args, bool& headless, HeadlessOptions& o, std::string& error) {
@@ -108,7 +166,8 @@ int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostrea
 }
 
 int runProgram(int argc, char** argv, const DialogFactory& make, const WindowRunner& runWindow) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = commandLineArguments(argc, argv);
+    if (!args.empty()) useStartingConsole();  // a headless mode or a bad option to report
     bool headless = false;
     HeadlessOptions options;
     std::string error;
@@ -117,7 +176,15 @@ int runProgram(int argc, char** argv, const DialogFactory& make, const WindowRun
                   << " [--calc FILE | --script FILE] [--program-folder DIR] [--data-folder DIR]\n";
         return 64;
     }
-    if (!headless) return runWindow(make);
+    const std::string ownFolder = defaultProgramFolder();
+    if (!headless) {
+        if (!ownFolder.empty()) {
+            std::error_code ec;
+            fs::current_path(pathFromUtf8(ownFolder), ec);  // on failure, the current folder
+        }
+        return runWindow(make);
+    }
+    if (options.programFolder.empty()) options.programFolder = ownFolder;
     return runHeadless(options, make, std::cout, std::cerr);
 }
 

@@ -31,6 +31,15 @@
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
+#ifdef __WXMSW__
+// <windows.h> names the standard control numbers as macros; the dialog layer has them as
+// constants of its own (with the same values).
+#undef IDOK
+#undef IDCANCEL
+#undef IDYES
+#undef IDNO
+#endif
+
 #include "dialog/dialog.h"
 #include "wx/wx_icon.h"
 #include "wx/wx_native.h"

@@ -220,16 +220,25 @@ void applyDialogStyle() {}
 void watchDropDown(wxWindow*, std::function<void()>) {}
 void singleTabStop(wxWindow*) {}  // a Windows combo is one tab stop already
 
-void styleHints() {
-    // The classic pale yellow hint, wrapped at 350 pixels; themed tooltips ignore a
-    // background colour, so the theme is switched off for the tooltip window only.
-    HWND tip = static_cast<HWND>(wxToolTip::GetToolTipCtrl());
-    if (!tip) return;
-    ::SetWindowTheme(tip, L"", L"");
-    ::SendMessage(tip, TTM_SETTIPBKCOLOR, RGB(255, 240, 160), 0);
-    ::SendMessage(tip, TTM_SETTIPTEXTCOLOR, RGB(0, 0, 0), 0);
-    ::SendMessage(tip, TTM_SETMAXTIPWIDTH, 0, 350);
+namespace {
+
+// The classic pale yellow hint, wrapped at 350 pixels; themed tooltips ignore a background
+// colour, so the theme is switched off for the tooltip windows only. wx keeps its tooltip
+// control to itself: it is found among this thread's windows by its class.
+BOOL CALLBACK styleHintWindow(HWND window, LPARAM) {
+    wchar_t name[64] = {};
+    if (GetClassNameW(window, name, 64) > 0 && lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) {
+        ::SetWindowTheme(window, L"", L"");
+        ::SendMessage(window, TTM_SETTIPBKCOLOR, RGB(255, 240, 160), 0);
+        ::SendMessage(window, TTM_SETTIPTEXTCOLOR, RGB(0, 0, 0), 0);
+        ::SendMessage(window, TTM_SETMAXTIPWIDTH, 0, 350);
+    }
+    return TRUE;
 }
+
+}  // namespace
+
+void styleHints() { ::EnumThreadWindows(::GetCurrentThreadId(), styleHintWindow, 0); }
 
 bool CommandFrame::insertBarCommands(const std::vector<BarCommand>& commands) {
     wxMenuBar* bar = GetMenuBar();
