@@ -7,6 +7,7 @@ program=$1 suite=$2
 tmp=$(mktemp -d)
 cleanup() { [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"; }
 trap cleanup EXIT
+. "$(dirname "$0")/xvfb.sh"
 
 cp -r "$suite" "$tmp/suite"
 cd "$tmp/suite/$program"
@@ -17,10 +18,7 @@ else
     printf 'L\t= \r\n' | iconv -f UTF-8 -t UTF-16LE > "$program.ini"
 fi
 
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb "$tmp"
 
 "./$program" & pid=$!
 # The visible windows of the program by name, once the message box is among them.

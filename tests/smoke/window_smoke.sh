@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 cleanup() { [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"; }
 trap cleanup EXIT
+. "$(dirname "$0")/xvfb.sh"
 
 for tool in Xvfb xdotool; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
@@ -18,10 +19,7 @@ rm -f "$tmp/suite/$program/"*.ini
 ini=$program.ini
 [ "$program" = Zentora ] && ini=MalvikIT.ini
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb "$tmp"
 
 cd "$tmp/suite/$program"
 start=$(date +%s%N)
