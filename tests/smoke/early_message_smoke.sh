@@ -5,7 +5,14 @@
 set -u
 program=$1 suite=$2
 tmp=$(mktemp -d)
-cleanup() { [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"; }
+# The X server is waited for: a server still going down could otherwise take the socket of
+# the next test's server on the same display with it.
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$tmp"
+}
 trap cleanup EXIT
 . "$(dirname "$0")/xvfb.sh"
 
@@ -18,9 +25,7 @@ else
     printf 'L\t= \r\n' | iconv -f UTF-8 -t UTF-16LE > "$program.ini"
 fi
 
-start_xvfb "$tmp"
-
-"./$program" & pid=$!
+start_program "$tmp" "$program"
 # The visible windows of the program by name, once the message box is among them.
 names=
 for _ in $(seq 800); do

@@ -6,7 +6,14 @@ set -u
 program=$1 suite=$2 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
-cleanup() { [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"; }
+# The X server is waited for: a server still going down could otherwise take the socket of
+# the next test's server on the same display with it.
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$tmp"
+}
 trap cleanup EXIT
 . "$(dirname "$0")/xvfb.sh"
 
@@ -19,11 +26,8 @@ rm -f "$tmp/suite/$program/"*.ini
 ini=$program.ini
 [ "$program" = Zentora ] && ini=MalvikIT.ini
 
-start_xvfb "$tmp"
-
 cd "$tmp/suite/$program"
-start=$(date +%s%N)
-"./$program" & pid=$!
+start_program "$tmp" "$program"
 window=
 for _ in $(seq 800); do
     window=$(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null | head -n1)

@@ -9,3 +9,26 @@ start_xvfb() {
     export DISPLAY=:$(head -n1 "$numberFile")
     for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 }
+
+# start_program FOLDER PROGRAM: starts ./PROGRAM (its id in `pid`, its start time in `start`)
+# on a private server started here. Now and then GTK is refused a fresh server's display at once ("The window system could
+# not be started."); that gets one new server and a second start, so that the test judges the
+# program, not the X server.
+start_program() {
+    local folder=$1 program=$2 attempt
+    for attempt in 1 2; do
+        start_xvfb "$folder"
+        start=$(date +%s%N)
+        "./$program" 2>"$folder/program-stderr" & pid=$!
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            [ -n "$(xdotool search --onlyvisible --class "^$program\$" 2>/dev/null)" ] && break
+            sleep 0.02
+        done
+        grep -q 'could not be started' "$folder/program-stderr" || break
+        echo "the window system refused $program (attempt $attempt)"
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    done
+    cat "$folder/program-stderr" >&2
+}
