@@ -2,6 +2,7 @@
 
 #include "brisolt_template.h"
 #include "core/numbers.h"
+#include "frame/supply_fields.h"
 
 using namespace brisolt;
 
@@ -224,12 +225,7 @@ void CBrisoltDlg::materialSelected() {
 void CBrisoltDlg::supplyChosen(bool ac) {
     const bool wasAc = fields_.ac != 0;
     UpdateData(true);
-    if (ac && !wasAc) {
-        fields_.Umin = "207", fields_.Unom = "230", fields_.Umax = "253";
-    } else if (!ac && wasAc) {
-        for (std::string* field : {&fields_.Umin, &fields_.Unom, &fields_.Umax})
-            *field = suite::formatFixed(suite::parseNumber(*field) * 1.35, 0);
-    }
+    suite::switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
     UpdateData(false);
 }
 

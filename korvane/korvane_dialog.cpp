@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "korvane_template.h"
+#include "frame/supply_fields.h"
 
 using namespace korvane;
 
@@ -241,12 +242,7 @@ void CKorvaneDlg::Calculate() {
 void CKorvaneDlg::supplyChosen(bool ac) {
     const bool wasAc = fields_.ac != 0;
     UpdateData(true);
-    if (ac && !wasAc) {
-        fields_.Umin = "207", fields_.Unom = "230", fields_.Umax = "253";
-    } else if (!ac && wasAc) {
-        for (std::string* field : {&fields_.Umin, &fields_.Unom, &fields_.Umax})
-            *field = suite::formatFixed(suite::parseNumber(*field) * 1.35, 0);
-    }
+    suite::switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
     UpdateData(false);
 }
 

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "example_circuit.h"
 #include "quendra_template.h"
+#include "frame/supply_fields.h"
 
 using namespace quendra;
 
@@ -182,12 +183,7 @@ void CQuendraDlg::Calculate() {
 void CQuendraDlg::supplyChosen(bool ac) {
     const bool wasAc = fields_.ac != 0;
     UpdateData(true);
-    if (ac && !wasAc) {
-        fields_.Umin = "207", fields_.Unom = "230", fields_.Umax = "253";
-    } else if (!ac && wasAc) {
-        for (std::string* field : {&fields_.Umin, &fields_.Unom, &fields_.Umax})
-            *field = suite::formatFixed(suite::parseNumber(*field) * 1.35, 0);
-    }
+    suite::switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
     UpdateData(false);
 }
 

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "dialogs/core_chooser.h"
 #include "tamvelo_template.h"
+#include "frame/supply_fields.h"
 
 using namespace tamvelo;
 
@@ -181,11 +182,6 @@ void CTamveloDlg::materialSelected() {
 void CTamveloDlg::supplyChosen(bool mains) {
     const bool wasMains = fields_.mains != 0;
     UpdateData(true);
-    if (mains && !wasMains) {
-        fields_.Umin = "207", fields_.Unom = "230", fields_.Umax = "253";
-    } else if (!mains && wasMains) {
-        for (std::string* field : {&fields_.Umin, &fields_.Unom, &fields_.Umax})
-            *field = suite::formatFixed(suite::parseNumber(*field) * 1.35, 0);
-    }
+    suite::switchSupplyFields(mains, wasMains, fields_.Umin, fields_.Unom, fields_.Umax);
     UpdateData(false);
 }

@@ -8,6 +8,7 @@
 #include "dialogs/hints_dialog.h"
 #include "frame/session.h"
 #include "zentora_template.h"
+#include "frame/supply_fields.h"
 
 using namespace zentora;
 
@@ -395,12 +396,7 @@ void CZentoraDlg::materialSelected() {
 void CZentoraDlg::supplyChosen(bool mains) {
     const bool wasMains = fields_.mains != 0;
     UpdateData(true);
-    if (mains && !wasMains) {
-        fields_.Umin = "207", fields_.Unom = "230", fields_.Umax = "253";
-    } else if (!mains && wasMains) {
-        for (std::string* field : {&fields_.Umin, &fields_.Unom, &fields_.Umax})
-            *field = suite::formatFixed(suite::parseNumber(*field) * 1.35, 0);
-    }
+    suite::switchSupplyFields(mains, wasMains, fields_.Umin, fields_.Unom, fields_.Umax);
     UpdateData(false);
 }
 
