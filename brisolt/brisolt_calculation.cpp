@@ -9,6 +9,7 @@
 #include "core/input_ranges.h"
 #include "core/numbers.h"
 #include "magnetics/powder_choke_messages.h"
+#include "magnetics/flyback_operating_point.h"
 
 namespace brisolt {
 
@@ -121,26 +122,6 @@ std::optional<Wire> chooseWire(double current, double J, double delta, double Sd
     return w;
 }
 
-struct OperatingPoint {
-    double D = 0, dI = 0, k = 0, Ipk = 0, Iavg = 0, Irms = 0;
-};
-
-// One supply voltage U (after the switch drop): duty cycle, ripple, continuity, currents.
-OperatingPoint operatingPoint(double U, double UrOut, double F, double L, double W) {
-    OperatingPoint p;
-    p.D = UrOut / (U + UrOut);
-    p.dI = 1000 * p.D * U / (F * L);
-    p.k = (2 * W - L * p.dI * p.dI) / (2 * W + L * p.dI * p.dI);
-    if (p.k < 0) {  // the current stops before the next period
-        p.k = 0;
-        p.dI = std::sqrt(2 * W / L);
-        p.D = p.dI * L * F / (1000 * U);
-    }
-    p.Ipk = p.dI / (1 - p.k);
-    p.Iavg = 0.5 * (1 + p.k) * p.Ipk * p.D;
-    p.Irms = std::sqrt(p.D) * p.Ipk * std::sqrt(p.k * p.k + p.k * (1 - p.k) + (1 - p.k) * (1 - p.k) / 3);
-    return p;
-}
 
 }  // namespace
 
@@ -359,7 +340,7 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
     // 9. The operating points at Umax, then Unom.
     const double supply[3] = {U1, Unom, Umax};
     for (int point : {2, 1}) {
-        const OperatingPoint p = operatingPoint(supply[point], UrOut, F, L, W);
+        const suite::FlybackOperatingPoint p = suite::flybackOperatingPoint(supply[point], UrOut, F, L, W);
         if (!allShowable({p.D, 100 * p.k, p.Iavg, p.Irms})) return stop(kBeyondReason);
         f.D[point] = formatFixed(p.D, 3);
         f.k[point] = formatFixed(100 * p.k, 2);
@@ -369,10 +350,10 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
 
     // 10. The minimum point, with the switch drop of its own peak current.
     if (f.rds) Usat = 0;
-    OperatingPoint low;
+    suite::FlybackOperatingPoint low;
     for (int round = 0; round < kRounds; ++round) {
         if (!(U1 - Usat > 0)) return stop(kSwitchDropTooLarge);
-        low = operatingPoint(U1 - Usat, UrOut, F, L, W);
+        low = suite::flybackOperatingPoint(U1 - Usat, UrOut, F, L, W);
         if (f.rds) Usat = 0.5 * low.Ipk * (1 + low.k) * Rds;
     }
     if (!allShowable({Usat, low.D, low.Ipk, 100 * low.k, low.Iavg, low.Irms})) return stop(kBeyondReason);

@@ -8,6 +8,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/flyback_operating_point.h"
 
 namespace korvane {
 
@@ -164,29 +165,6 @@ Wire chooseWire(double current, double J, double delta, double Sdelta, bool useD
     return w;
 }
 
-struct OperatingPoint {
-    double D = 0, dI = 0, k = 0, Ipk = 0, Iavg = 0, Irms = 0;
-};
-
-// One supply voltage U (after the switch drop): duty cycle, ripple, continuity, currents.
-OperatingPoint operatingPoint(double U, double UrOut, double F, double L, double W) {
-    OperatingPoint p;
-    p.D = UrOut / (U + UrOut);
-    p.dI = 1000 * p.D * U / (F * L);
-    p.k = (2 * W - L * p.dI * p.dI) / (2 * W + L * p.dI * p.dI);
-    if (p.k < 0) {  // the current stops before the next cycle
-        p.k = 0;
-        p.dI = std::sqrt(2 * W / L);
-        p.D = p.dI * L * F / (1000 * U);
-    }
-    p.Ipk = p.dI / (1 - p.k);
-    return p;
-}
-
-void finishPoint(OperatingPoint& p) {
-    p.Iavg = 0.5 * (1 + p.k) * p.Ipk * p.D;
-    p.Irms = std::sqrt(p.D) * p.Ipk * std::sqrt(p.k * p.k + p.k * (1 - p.k) + (1 - p.k) * (1 - p.k) / 3);
-}
 
 std::string currentHint(double Irms) { return "Действующий ток " + formatFixed(Irms, 3) + " A"; }
 
@@ -494,8 +472,7 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
     const double supply[3] = {Umin, Unom, Umax};
     for (int point : {2, 1}) {
         if (!(supply[point] > 0)) return refuse(mustBePositive(supplyField));
-        OperatingPoint p = operatingPoint(supply[point], UrOut, F, L, W);
-        finishPoint(p);
+        suite::FlybackOperatingPoint p = suite::flybackOperatingPoint(supply[point], UrOut, F, L, W);
         if (!allShowable({p.D, 100 * p.k, p.Iavg, p.Irms})) return refuse(kBeyondReason);
         f.D[point] = formatFixed(p.D, 3);
         f.k[point] = formatFixed(100 * p.k, 2);
@@ -505,13 +482,12 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
 
     // 10. Operating point at Umin, with the switch drop of its own peak current.
     if (f.rds) Usat = 0;
-    OperatingPoint low;
+    suite::FlybackOperatingPoint low;
     for (int round = 0; round < kRounds; ++round) {
         if (!(Umin - Usat > 0)) return refuse(kSwitchDropTooLarge);
-        low = operatingPoint(Umin - Usat, UrOut, F, L, W);
+        low = suite::flybackOperatingPoint(Umin - Usat, UrOut, F, L, W);
         if (f.rds) Usat = 0.5 * low.Ipk * (1 + low.k) * Rds;
     }
-    finishPoint(low);
     if (!allShowable({Usat, low.D, low.Ipk, 100 * low.k, low.Iavg, low.Irms})) return refuse(kBeyondReason);
     if (f.rds) f.Usat = formatFixed(Usat, 3);
     f.D[0] = formatFixed(low.D, 3);
