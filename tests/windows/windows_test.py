@@ -148,6 +148,11 @@ def record_tests(linux_build, record):
         wrapper = os.path.join(bin_folder, p, p)
         if not os.path.exists(wrapper):
             os.symlink(os.path.realpath(__file__), wrapper)
+        # Tests that read what lies beside the executable (ReadMe.txt, a catalogue) find it.
+        for f in os.listdir(os.path.dirname(real)):
+            beside = os.path.join(bin_folder, p, f)
+            if f != p and not os.path.lexists(beside):
+                os.symlink(os.path.join(os.path.dirname(real), f), beside)
         env[REAL_ENV + p] = real
         wrappers[real] = wrapper
     ran = 0
@@ -168,6 +173,7 @@ def record_tests(linux_build, record):
         done = subprocess.run(command, env=test_env, cwd=cwd, capture_output=True, timeout=900)
         if done.returncode != 0:
             sys.stdout.write(done.stdout.decode('utf-8', 'replace')[-3000:])
+            sys.stdout.write(done.stderr.decode('utf-8', 'replace')[-3000:])
             raise SystemExit('FAIL: %s fails on Linux while recording' % test['name'])
         ran += 1
     return programs, ran
@@ -207,11 +213,36 @@ def linux_file_names(text, roots):
     return text
 
 
+class Xvfb:
+    """A private X server on a display it picks itself. It runs before Wine boots: Wine's
+    desktop process starts during the boot and keeps the display it found then."""
+    def __init__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24',
+                                      '-nolisten', 'tcp'], pass_fds=(write,),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        if not number:
+            raise SystemExit('FAIL: Xvfb did not start')
+        self.display = ':' + number
+        for _ in range(200):
+            if subprocess.run(['xdotool', 'getdisplaygeometry'], env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True).returncode == 0:
+                break
+            time.sleep(0.05)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
 class Wine:
-    def __init__(self, build):
+    def __init__(self, build, display):
         self.env = dict(os.environ)
         self.env.update({'WINEPREFIX': os.path.join(build, 'wineprefix'), 'WINEDEBUG': '-all',
-                         'WINEDLLOVERRIDES': 'mscoree,mshtml=', 'WINEARCH': 'win64'})
+                         'WINEDLLOVERRIDES': 'mscoree,mshtml=', 'WINEARCH': 'win64', 'DISPLAY': display})
         self.wine = shutil.which('wine') or '/usr/lib/wine/wine64'
         shutil.rmtree(self.env['WINEPREFIX'], ignore_errors=True)
         started = time.time()
@@ -331,70 +362,60 @@ def window_smoke(programs, windows_suite, wine, work, failures):
     shutil.copytree(windows_suite, suite)
     os.makedirs(shots, exist_ok=True)
     check_versions(programs, suite, wine, failures)
-    display = ':%d' % (500 + os.getpid() % 400)
-    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(wine.env, DISPLAY=display)
+    env = wine.env
     times = {}
-    try:
-        for _ in range(100):
-            if subprocess.run(['xdotool', 'getdisplaygeometry'], env=env, capture_output=True).returncode == 0:
+    for p in programs:
+        folder = os.path.join(suite, p)
+        for f in os.listdir(folder):
+            if f.lower().endswith('.ini'):
+                os.remove(os.path.join(folder, f))
+        started = time.time()
+        proc = subprocess.Popen([wine.wine, os.path.join(folder, p + '.exe')], env=env, cwd='/',
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = ''
+        while time.time() - started < 120 and proc.poll() is None:
+            ids = xdotool(env, 'search', '--onlyvisible', '--classname', '^%s.exe$' % p.lower()).split()
+            if ids:
+                window = ids[0]
                 break
             time.sleep(0.1)
-        for p in programs:
-            folder = os.path.join(suite, p)
-            for f in os.listdir(folder):
-                if f.lower().endswith('.ini'):
-                    os.remove(os.path.join(folder, f))
-            started = time.time()
-            proc = subprocess.Popen([wine.wine, os.path.join(folder, p + '.exe')], env=env, cwd='/',
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            window = ''
-            while time.time() - started < 120 and proc.poll() is None:
-                ids = xdotool(env, 'search', '--onlyvisible', '--classname', '^%s.exe$' % p.lower()).split()
-                if ids:
-                    window = ids[0]
-                    break
-                time.sleep(0.1)
-            if not window:
-                failures.append(p + ' window')
-                print('FAIL: %s: no window under Wine' % p)
-                proc.kill()
-                continue
-            times[p] = time.time() - started
-            time.sleep(3)  # the first paint, and any start-up message
-            # A start-up message (a desired diameter the shipped wire table lacks) is answered.
-            for _ in range(10):
-                boxes = [w for w in xdotool(env, 'search', '--onlyvisible', '--classname',
-                                            '^%s.exe$' % p.lower()).split()
-                         if xdotool(env, 'getwindowname', w).strip() == 'Внимание!']
-                if not boxes:
-                    break
-                xdotool(env, 'windowfocus', boxes[0])
-                time.sleep(0.3)
-                xdotool(env, 'key', 'Return')
-                time.sleep(1)
-            subprocess.run(['import', '-window', 'root', os.path.join(shots, p + '.png')], env=env,
-                           capture_output=True, timeout=60)
-            xdotool(env, 'windowfocus', window)
+        if not window:
+            failures.append(p + ' window')
+            print('FAIL: %s: no window under Wine' % p)
+            proc.kill()
+            continue
+        times[p] = time.time() - started
+        time.sleep(3)  # the first paint, and any start-up message
+        # A start-up message (a desired diameter the shipped wire table lacks) is answered.
+        for _ in range(10):
+            boxes = [w for w in xdotool(env, 'search', '--onlyvisible', '--classname',
+                                        '^%s.exe$' % p.lower()).split()
+                     if xdotool(env, 'getwindowname', w).strip() == 'Внимание!']
+            if not boxes:
+                break
+            xdotool(env, 'windowfocus', boxes[0])
             time.sleep(0.3)
-            xdotool(env, 'key', 'Escape')
-            try:
-                status = proc.wait(timeout=60)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                status = -1
-            settings = os.path.join(folder, p + '.ini')
-            ok = os.path.isfile(settings)
-            if ok:
-                with open(settings, 'rb') as f:
-                    ok = f.read(2) == b'\xff\xfe'
-            if status != 0 or not ok:
-                failures.append(p + ' window')
-                print('FAIL: %s: Esc gave status %d; %s in its own folder: %s' % (p, status, p + '.ini', ok))
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
+            xdotool(env, 'key', 'Return')
+            time.sleep(1)
+        subprocess.run(['import', '-window', 'root', os.path.join(shots, p + '.png')], env=env,
+                       capture_output=True, timeout=60)
+        xdotool(env, 'windowfocus', window)
+        time.sleep(0.3)
+        xdotool(env, 'key', 'Escape')
+        try:
+            status = proc.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            status = -1
+        # The settings file (Zentora's has a name of its own) is written in the program's folder.
+        written = [f for f in os.listdir(folder) if f.lower().endswith('.ini')]
+        ok = len(written) == 1
+        if ok:
+            with open(os.path.join(folder, written[0]), 'rb') as f:
+                ok = f.read(2) == b'\xff\xfe'
+        if status != 0 or not ok:
+            failures.append(p + ' window')
+            print('FAIL: %s: Esc gave status %d; settings file in its own folder: %s' % (p, status, written))
     return times
 
 
@@ -415,7 +436,8 @@ def main():
     missing = [p for p in programs if not os.path.isfile(os.path.join(windows_suite, p, p + '.exe'))]
     if missing:
         raise SystemExit('FAIL: no Windows build of %s' % ', '.join(missing))
-    wine = Wine(windows_build)
+    xvfb = Xvfb()
+    wine = Wine(windows_build, xvfb.display)
     print('fresh Wine prefix in %.0f s' % wine.boot_seconds)
     failures = []
     try:
@@ -443,6 +465,7 @@ def main():
         print('start to window under Wine: ' + ', '.join('%s %.1f s' % kv for kv in sorted(times.items())))
     finally:
         wine.stop()
+        xvfb.stop()
     if failures:
         raise SystemExit('%d failures: %s' % (len(failures), ', '.join(failures)))
     print('Windows build: every --calc output equals Linux, every window opened (screenshots in %s)' %
