@@ -9,6 +9,7 @@
 #include "core/utf.h"
 #include "dervola_session.h"
 #include "dervola_template.h"
+#include "support/ring_addition_checks.h"
 
 using namespace testing_support;
 using namespace dervola;
@@ -273,22 +274,15 @@ TEST(DervolaCore, AddModeOpensTheCoreFieldsAndLeavingItRestoresTheCore) {
 TEST(DervolaCore, AddingACoreAppendsItsRecordAndSelectsIt) {
     DervolaSuite suite;
     DervolaRun refused = runDervola(suite, "check 1032 1\nclick 6\ntype 1034 \"HF 40/24/15\"\ntype 1120 40\nclick 6\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
     EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "");
 
     DervolaRun added = runDervola(suite,
                                   "check 1032 1\ntype 1034 \"HF 40/24/15\"\n"
                                   "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1028 107\ntype 1030 98\n"
                                   "click 6\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_EQ(added.text(kAn), "452.4");  // π/4 × 24²
-    EXPECT_FALSE(added.enabled(kOuterDiameter));
     EXPECT_NE(added.text(kTurns1), "");
     EXPECT_EQ(runDervola(suite, "end").text(kCore), "HF 40/24/15");  // remembered at exit
 }

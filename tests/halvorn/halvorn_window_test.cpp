@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "frame/headless_run.h"
 #include "halvorn_template.h"
+#include "support/calc_json.h"
 #include "support/halvorn_session.h"
+#include "support/ring_addition_checks.h"
 
 using namespace testing_support;
 using namespace halvorn;
@@ -317,9 +318,7 @@ TEST(HalvornCore, LeavingTheAddModeReturnsToThePreviousCoreAndCalculates) {
 TEST(HalvornCore, AddingACoreAppendsItsRecordAndSelectsIt) {
     HalvornSuite suite;
     HalvornRun refused = runHalvorn(suite, "check 1032 1\nclick 6\ntype 1034 \"HF 40/24/15\"\nclick 6\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
     EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "");
 
     HalvornRun added = runHalvorn(suite,
@@ -327,49 +326,27 @@ TEST(HalvornCore, AddingACoreAppendsItsRecordAndSelectsIt) {
                                   "type 1034 \"HF 40/24/15\"\n"
                                   "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1028 107\ntype 1030 98\n"
                                   "click 6\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
-    EXPECT_FALSE(added.dialog->control(kOuterDiameter).enabled);
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_NE(added.text(kTurns), "");
     // The next start lists it among the shipped rings.
     HalvornRun next = runHalvorn(suite, "end");
     EXPECT_EQ(next.text(kCore), "HF 40/24/15");
 }
 
-namespace {
-// --calc of a saved file in the fixture's program folder; the JSON line it prints.
-std::string calcJson(const HalvornSuite& suite, const std::string& saved, int* status = nullptr) {
-    suite.root.writeUtf16("in.sav", saved);
-    CurrentFolder keep(std::filesystem::current_path());
-    suite::HeadlessOptions options;
-    options.mode = suite::HeadlessOptions::Mode::Calc;
-    options.file = (suite.root.path() / "in.sav").string();
-    options.programFolder = suite.program();
-    std::ostringstream out, err;
-    const int code = suite::runHeadless(options, [] { return std::make_unique<CHalvornDlg>(); }, out, err);
-    if (status) *status = code;
-    return out.str();
-}
-std::string field(int id, const std::string& text) {
-    return "\"" + std::to_string(id) + "\":{\"kind\":\"static\",\"text\":\"" + text + "\"";
-}
-}  // namespace
-
 TEST(HalvornCalc, StackOfNineRingsAndTheMinimumCurrentMode) {
     HalvornSuite suite;
     int status = -1;
-    const std::string json = calcJson(suite,
-                                      "core\t= D 26.9/14.7/11.2\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 9\r\n"
-                                      "another\t= 0\r\nL\t= 20\r\nUimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\n"
-                                      "us_Imin= 1\r\nF\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nuse_D\t= 0\r\n",
-                                      &status);
+    const std::string json =
+        calcJson<CHalvornDlg>(suite,
+                              "core\t= D 26.9/14.7/11.2\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 9\r\n"
+                              "another\t= 0\r\nL\t= 20\r\nUimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\n"
+                              "us_Imin= 1\r\nF\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nuse_D\t= 0\r\n",
+                              &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
     EXPECT_NE(json.find("\"1028\":{\"kind\":\"edit\",\"text\":\"588.60\""), std::string::npos) << json;  // 9 × 65.4
-    EXPECT_NE(json.find(field(kInductanceDesignLabel, "Индуктивность дросселя на минимальном токе")), std::string::npos);
+    EXPECT_NE(json.find(staticControlJson(kInductanceDesignLabel, "Индуктивность дросселя на минимальном токе")),
+              std::string::npos);
     EXPECT_NE(json.find("\"1014\":{\"kind\":\"edit\",\"text\":\"9\""), std::string::npos);
     EXPECT_FALSE(suite.root.exists("Halvorn/Halvorn.ini"));  // --calc writes nothing
 }
@@ -378,16 +355,17 @@ TEST(HalvornCalc, MessagesOfTheRunInOrder) {
     HalvornSuite suite;
     // The start-up calculates the defaults silently; the loaded file is discontinuous
     // at rated load and wants a 0,51 mm wire.
-    const std::string json = calcJson(suite,
-                                      "core\t= D 26.9\r\nmater\t= 125u\r\nstek\t= 1\r\nanother\t= 0\r\nL\t= 3\r\n"
-                                      "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 1\r\nImin\t= 1\r\nus_Imin= 0\r\nF\t= 100\r\n"
-                                      "j\t= 7\r\ndprov\t= 0,51\r\nuse_D\t= 0\r\n");
+    const std::string json =
+        calcJson<CHalvornDlg>(suite,
+                              "core\t= D 26.9\r\nmater\t= 125u\r\nstek\t= 1\r\nanother\t= 0\r\nL\t= 3\r\n"
+                              "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 1\r\nImin\t= 1\r\nus_Imin= 0\r\nF\t= 100\r\n"
+                              "j\t= 7\r\ndprov\t= 0,51\r\nuse_D\t= 0\r\n");
     const size_t diameter = json.find("Указанный желаемый диаметр 0.51 мм заменен на ближайший стандартный диаметр 0.53 мм");
     const size_t discontinuous = json.find("При заданном номинальном выходном токе получился разрывной ток в дросселе.");
     ASSERT_NE(diameter, std::string::npos) << json;
     ASSERT_NE(discontinuous, std::string::npos) << json;
     EXPECT_LT(diameter, discontinuous);
-    EXPECT_NE(json.find(field(kRipple, "14.835")), std::string::npos) << json;
+    EXPECT_NE(json.find(staticControlJson(kRipple, "14.835")), std::string::npos) << json;
     EXPECT_NE(json.find("\"1015\":{\"kind\":\"edit\",\"text\":\"7.418\""), std::string::npos) << json;
 }
 

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "frame/headless_run.h"
 #include "sorbelle/sorbelle_session.h"
 #include "sorbelle_template.h"
+#include "support/calc_json.h"
+#include "support/ring_addition_checks.h"
 
 using namespace testing_support;
 using namespace sorbelle;
@@ -257,22 +258,15 @@ TEST(SorbelleCore, AddModeKeepsWhatIsTypedAndAddsTheRing) {
     EXPECT_NE(typing.text(kTurns), "");
 
     SorbelleRun refused = runSorbelle(suite, "check 1032 1\nclick 7\ntype 1034 \"HF 40/24/15\"\nclick 7\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
 
     SorbelleRun added = runSorbelle(suite,
                                     "check 1032 1\n"
                                     "type 1034 \"HF 40/24/15\"\n"
                                     "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1028 107\ntype 1030 98\n"
                                     "click 7\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_EQ(added.text(kAe), "107.00");
-    EXPECT_FALSE(added.enabled(kOuterDiameter));
     EXPECT_NE(suite.programFile("Sorbelle.ini").find(utf16File("core\t= HF 40/24/15\r\n").substr(2)), std::string::npos);
 
     // Leaving the add mode returns to the ring selected before and calculates.
@@ -355,34 +349,16 @@ TEST(SorbelleWindow, ExitWritesTheSettingsAndEndDoesNot) {
     EXPECT_EQ(fresh.programFile("Sorbelle.ini"), sorbelleDefaultsFile());
 }
 
-namespace {
-// --calc of a saved file in the fixture's program folder; the JSON line it prints.
-std::string calcJson(const SorbelleSuite& suite, const std::string& saved, int* status = nullptr) {
-    suite.root.writeUtf16("in.sav", saved);
-    CurrentFolder keep(std::filesystem::current_path());
-    suite::HeadlessOptions options;
-    options.mode = suite::HeadlessOptions::Mode::Calc;
-    options.file = (suite.root.path() / "in.sav").string();
-    options.programFolder = suite.program();
-    std::ostringstream out, err;
-    const int code = suite::runHeadless(options, [] { return std::make_unique<CSorbelleDlg>(); }, out, err);
-    if (status) *status = code;
-    return out.str();
-}
-std::string label(int id, const std::string& text) {
-    return "\"" + std::to_string(id) + "\":{\"kind\":\"static\",\"text\":\"" + text + "\"";
-}
-}  // namespace
-
 TEST(SorbelleCalc, TwentyWattsOnTheSmallerRing) {
     SorbelleSuite suite;
     int status = -1;
-    const std::string json = calcJson(suite,
-                                      "core\t= D 20.3/12.7/6.4\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 1\r\n"
-                                      "Fconv\t= 100\r\nIrip\t= 40\r\nj\t= 5\r\nUmin\t= 85\r\nUmax\t= 265\r\n"
-                                      "U2min\t= 320\r\nU2nom\t= 400\r\nU2max\t= 420\r\nP2\t= 20\r\ndprov\t= 0,63\r\n"
-                                      "yes_d\t= 0\r\n",
-                                      &status);
+    const std::string json =
+        calcJson<CSorbelleDlg>(suite,
+                               "core\t= D 20.3/12.7/6.4\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 1\r\n"
+                               "Fconv\t= 100\r\nIrip\t= 40\r\nj\t= 5\r\nUmin\t= 85\r\nUmax\t= 265\r\n"
+                               "U2min\t= 320\r\nU2nom\t= 400\r\nU2max\t= 420\r\nP2\t= 20\r\ndprov\t= 0,63\r\n"
+                               "yes_d\t= 0\r\n",
+                               &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
     for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{kTurns, "342"},
@@ -393,7 +369,7 @@ TEST(SorbelleCalc, TwentyWattsOnTheSmallerRing) {
                                                                           {kResistanceUnit, "Ом"},
                                                                           {kTemperatureRise, "19"},
                                                                           {kCurrentLimit, "0.526"}})
-        EXPECT_NE(json.find(label(id, text)), std::string::npos) << id << " " << text << "\n" << json;
+        EXPECT_NE(json.find(staticControlJson(id, text)), std::string::npos) << id << " " << text << "\n" << json;
     EXPECT_NE(json.find("\"messages\":[]"), std::string::npos);
     EXPECT_FALSE(suite.root.exists("Sorbelle/Sorbelle.ini"));  // --calc writes nothing
 }

@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "frame/headless_run.h"
+#include "support/calc_json.h"
+#include "support/ring_addition_checks.h"
 #include "ulmatra_session.h"
 #include "ulmatra_template.h"
 
@@ -413,22 +414,15 @@ TEST(UlmatraCore, AddModeAddsARingAndLeavingItReturns) {
     for (int id : {kOuterDiameter, kInnerDiameter, kHeight, kAe, kAn, kLe, kVe}) EXPECT_FALSE(back.enabled(id)) << id;
 
     UlmatraRun refused = runUlmatra(suite, "click 6\ncheck 1033 1\nclick 6\ntype 1041 \"HF\"\nclick 6\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
     EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "");
 
     UlmatraRun added = runUlmatra(suite,
                                   "check 1033 1\ntype 1041 \"HF 40/24/15\"\n"
                                   "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1029 107\ntype 1031 98\n"
                                   "click 6\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_EQ(added.text(kAn), "452.4");
-    EXPECT_FALSE(added.enabled(kOuterDiameter));
     EXPECT_NE(added.text(kTurns), "");
     UlmatraRun next = runUlmatra(suite, "end");
     EXPECT_EQ(next.text(kCore), "HF 40/24/15");
@@ -474,31 +468,16 @@ TEST(UlmatraStart, WorksWhenTheSettingsFileCannotBeRead) {
     EXPECT_EQ(run.text(kRingCount), "3");
 }
 
-namespace {
-// --calc of a saved file in the fixture's program folder; the JSON line it prints.
-std::string calcJson(const UlmatraSuite& suite, const std::string& saved, int* status = nullptr) {
-    suite.root.writeUtf16("in.sav", saved);
-    CurrentFolder keep(std::filesystem::current_path());
-    suite::HeadlessOptions options;
-    options.mode = suite::HeadlessOptions::Mode::Calc;
-    options.file = (suite.root.path() / "in.sav").string();
-    options.programFolder = suite.program();
-    std::ostringstream out, err;
-    const int code = suite::runHeadless(options, [] { return std::make_unique<CUlmatraDlg>(); }, out, err);
-    if (status) *status = code;
-    return out.str();
-}
-}  // namespace
-
 TEST(UlmatraCalc, AStackOfTwoRingsAndNothingWritten) {
     UlmatraSuite suite;
     int status = -1;
-    const std::string json = calcJson(suite,
-                                      "core\t= T106\r\nmater\t= -26 MicroMetals Yellow-White\r\nstek\t= 2\r\n"
-                                      "circuit\t= 0\r\nFconv\t= 100\r\nrds\t= 1\r\nRds\t= 0.008\r\nUnas\t= 0.2\r\n"
-                                      "Umin\t= 10.8\r\nUmax\t= 14.4\r\nU2\t= 19\r\nI2\t= 7\r\nIrip\t= 250\r\n"
-                                      "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\ndprov\t= 1.06\r\nuse_D\t= 0\r\n",
-                                      &status);
+    const std::string json =
+        calcJson<CUlmatraDlg>(suite,
+                              "core\t= T106\r\nmater\t= -26 MicroMetals Yellow-White\r\nstek\t= 2\r\n"
+                              "circuit\t= 0\r\nFconv\t= 100\r\nrds\t= 1\r\nRds\t= 0.008\r\nUnas\t= 0.2\r\n"
+                              "Umin\t= 10.8\r\nUmax\t= 14.4\r\nU2\t= 19\r\nI2\t= 7\r\nIrip\t= 250\r\n"
+                              "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\ndprov\t= 1.06\r\nuse_D\t= 0\r\n",
+                              &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
     // The independent working's stack of two with 250 % clamped to 200 %.

@@ -6,6 +6,7 @@
 #include "core/utf.h"
 #include "support/fixture_data.h"
 #include "support/program_run.h"
+#include "support/program_suite.h"
 #include "zentora_dialog.h"
 #include "zentora_template.h"
 
@@ -21,24 +22,18 @@ const char* const kRings =
     "[45,0/28,0/12,0 3C90 Ferroxcube]\r\nOD = 45\r\nID = 28\r\nOH = 12\r\nAe = 100\r\nle = 110\r\n";
 
 // <root>/Wire.txt, two ferrites with the power-law table, and <root>/Zentora/ with the rings.
-struct ZentoraSuite {
-    TempFolder root;
-    explicit ZentoraSuite(bool rings = true) {
-        std::filesystem::create_directories(root.path() / "Zentora");
+struct ZentoraSuite : ProgramSuite {
+    explicit ZentoraSuite(bool rings = true) : ProgramSuite("Zentora") {
         root.writeUtf16("Wire.txt", kFixtureWires);
-        root.writeUtf16("Ferrites_Materials/N87 Epcos.txt", kPowerLawFerrite);
-        root.writeUtf16("Ferrites_Materials/3C90 Ferroxcube.txt", kPowerLawFerrite);
+        writePowerLawFerrites(root);
         if (rings) root.writeUtf16("Zentora/MalvikCores.txt", kRings);
     }
-    std::string file(const std::string& name) const {
-        std::string text = suite::utf16leToUtf8(root.readBytes("Zentora/" + name));
-        return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
-    }
+    std::string file(const std::string& name) const { return textOfUtf16File(programFile(name)); }
 };
 
 using ZentoraRun = ProgramRun<CZentoraDlg>;
 ZentoraRun runZentora(const ZentoraSuite& s, const std::string& script) {
-    return runProgramDialog<CZentoraDlg>(s.root.path() / "Zentora", script);
+    return runProgramDialog<CZentoraDlg>(s.program(), script);
 }
 
 // What a paint draws in red: the texts, and the frames around the marked values.
