@@ -10,6 +10,7 @@
 #include "dervola_session.h"
 #include "dervola_template.h"
 #include "support/ring_addition_checks.h"
+#include "support/start_refusal_checks.h"
 
 using namespace testing_support;
 using namespace dervola;
@@ -102,16 +103,12 @@ const std::string kDefaultSaveName =
 TEST(DervolaStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     DervolaSuite suite(/*withWires=*/false);
     DervolaRun run = runDervola(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(suite.programFile("Dervola.ini"), utf16File(dervolaDefaultsText()));
 
     DervolaSuite noMaterials(true, /*withMaterials=*/false);
     DervolaRun ended = runDervola(noMaterials, "");
-    EXPECT_TRUE(ended.startFailed);
-    ASSERT_EQ(ended.messages.size(), 1u);
-    EXPECT_EQ(ended.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(ended));
 }
 
 TEST(DervolaStart, TheDefaultsAreDesignedAtOnce) {

@@ -7,6 +7,7 @@
 #include "support/calc_json.h"
 #include "support/halvorn_session.h"
 #include "support/ring_addition_checks.h"
+#include "support/start_refusal_checks.h"
 
 using namespace testing_support;
 using namespace halvorn;
@@ -26,19 +27,15 @@ const std::string kDefaultSaveName =
 TEST(HalvornStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     HalvornSuite suite(/*withWires=*/false);
     HalvornRun run = runHalvorn(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(run.messages[0].caption, "Внимание!");
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
     EXPECT_EQ(suite.programFile("Halvorn.ini"), halvornDefaultsFile());
 }
 
 TEST(HalvornStart, WithoutMaterialFilesTheProgramEnds) {
     HalvornSuite suite(true, /*withMaterials=*/false);
     HalvornRun run = runHalvorn(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(run));
 }
 
 TEST(HalvornStart, ShowsTheRestoredInputs) {

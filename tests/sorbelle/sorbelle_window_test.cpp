@@ -10,6 +10,7 @@
 #include "sorbelle_template.h"
 #include "support/calc_json.h"
 #include "support/ring_addition_checks.h"
+#include "support/start_refusal_checks.h"
 
 using namespace testing_support;
 using namespace sorbelle;
@@ -55,18 +56,14 @@ void expectDefaultResults(const SorbelleRun& run) {
 TEST(SorbelleStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     SorbelleSuite suite(/*withWires=*/false);
     SorbelleRun run = runSorbelle(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(suite.programFile("Sorbelle.ini"), sorbelleDefaultsFile());
 }
 
 TEST(SorbelleStart, WithoutMaterialFilesTheProgramEnds) {
     SorbelleSuite suite(true, /*withMaterials=*/false);
     SorbelleRun run = runSorbelle(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(run));
 }
 
 TEST(SorbelleStart, CalculatesTheDefaultsAndLocksTheCoreFields) {

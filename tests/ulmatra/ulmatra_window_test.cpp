@@ -8,6 +8,7 @@
 
 #include "support/calc_json.h"
 #include "support/ring_addition_checks.h"
+#include "support/start_refusal_checks.h"
 #include "ulmatra_session.h"
 #include "ulmatra_template.h"
 
@@ -59,16 +60,12 @@ void expectBoostDefaults(const UlmatraRun& run) {
 TEST(UlmatraStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     UlmatraSuite suite(/*withWires=*/false);
     UlmatraRun run = runUlmatra(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(suite.programFile("Ulmatra.ini"), ulmatraDefaultsFile());
 
     UlmatraSuite noMaterials(true, /*withMaterials=*/false);
     UlmatraRun ended = runUlmatra(noMaterials, "");
-    EXPECT_TRUE(ended.startFailed);
-    ASSERT_EQ(ended.messages.size(), 1u);
-    EXPECT_EQ(ended.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(ended));
 }
 
 TEST(UlmatraStart, TheDefaultsCalculatedOnTheRememberedRing) {
