@@ -10,6 +10,7 @@
 #include "dervola_session.h"
 #include "dervola_template.h"
 #include "support/ring_addition_checks.h"
+#include "support/shown_texts.h"
 #include "support/start_refusal_checks.h"
 
 using namespace testing_support;
@@ -149,9 +150,7 @@ TEST(DervolaStart, RestoresTheSettings) {
                                                            {"double3", ""}}));
     DervolaRun run = runDervola(suite, "end");
     // The names that begin entries become those entries; 7 rings obey the limit of 3.
-    EXPECT_EQ(run.text(kCore), "D 23.6/14.4/8.9");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kRingCount), "3");
+    expectTexts(run, {{kCore, "D 23.6/14.4/8.9"}, {kMaterial, "125u Kool Mu Magnetics"}, {kRingCount, "3"}});
     EXPECT_EQ(run.dialog->control(kBipolar2).checked, 1);
     EXPECT_EQ(run.dialog->control(kBipolar3).checked, 0);  // no key: not checked
     EXPECT_EQ(run.text(kTurns2).substr(run.text(kTurns2).size() - 2), "x2");
@@ -174,9 +173,7 @@ TEST(DervolaStart, KeysAreReadAtLineStartsAndCoresByTheirWholeHeader) {
     EXPECT_NE(run.output.find("\"1009\":{\"kind\":\"edit\",\"text\":\"6\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"1120\":{\"kind\":\"edit\",\"text\":\"30\""), std::string::npos) << run.output;
     // "T106" is a record of its own, not the start of the shipped T106's header.
-    EXPECT_EQ(run.text(kCore), "T106");
-    EXPECT_EQ(run.text(kOuterDiameter), "40");
-    EXPECT_EQ(run.text(kLe), "98");
+    expectTexts(run, {{kCore, "T106"}, {kOuterDiameter, "40"}, {kLe, "98"}});
 }
 
 TEST(DervolaWindow, TheRingCountStaysAtThreeOrBelow) {
@@ -327,9 +324,7 @@ TEST(DervolaLoad, AFileWithAnotherCoreAndMaterialIsDesignedWithThem) {
     EXPECT_NE(run.output.find("\"dialog\":\"COpenFile\",\"caption\":\"Открыть файл...\""), std::string::npos);
     EXPECT_NE(run.output.find("\"1001\":{\"kind\":\"edit\""), std::string::npos) << run.output;  // read-only name field
     EXPECT_TRUE(run.messages.empty());
-    EXPECT_EQ(run.text(kCore), "D 23.6/14.4/8.9");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kRingCount), "3");
+    expectTexts(run, {{kCore, "D 23.6/14.4/8.9"}, {kMaterial, "125u Kool Mu Magnetics"}, {kRingCount, "3"}});
     expectLabels(run, kStackOfThreeKoolMu);
     EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
 }
@@ -339,10 +334,12 @@ TEST(DervolaLoad, ReadsBackEveryTextAndCheckBox) {
     suite.root.writeUtf16("Dervola/in.sav", settings({{"U2", "0"}, {"I3", "1,0"}, {"Ud4", "0.60"}, {"d21", "1.250"},
                                                        {"use_d", "1"}, {"double1", "1"}, {"double4", "1"}}));
     DervolaRun run = runDervola(suite, "click 4\nselect 1000 in.sav\nclick 1\nend");
-    EXPECT_EQ(run.text(kVoltage2), "0");
-    EXPECT_EQ(run.text(kCurrent3), "1.0");  // the calculation turned the comma into a point
-    EXPECT_EQ(run.text(kDiode4), "0.60");
-    EXPECT_EQ(run.text(kDiameter2), "1.250");  // output 2 is absent: its diameter is not looked at
+    expectTexts(run, {
+        {kVoltage2, "0"},
+        {kCurrent3, "1.0"},  // the calculation turned the comma into a point
+        {kDiode4, "0.60"},
+        {kDiameter2, "1.250"},  // output 2 is absent: its diameter is not looked at
+    });
     EXPECT_EQ(run.dialog->control(kUseDiameters).checked, 1);
     EXPECT_EQ(run.dialog->control(kBipolar1).checked, 1);
     EXPECT_EQ(run.dialog->control(kBipolar4).checked, 1);

@@ -8,6 +8,7 @@
 #include "support/halvorn_session.h"
 #include "support/ring_addition_checks.h"
 #include "support/start_refusal_checks.h"
+#include "support/shown_texts.h"
 
 using namespace testing_support;
 using namespace halvorn;
@@ -53,9 +54,11 @@ TEST(HalvornStart, ShowsTheRestoredInputs) {
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
     EXPECT_EQ(run.text(kMaterial), "60u Kool Mu Magnetics");
     EXPECT_EQ(run.dialog->control(kMaterial).selected, 2);
-    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");  // not in the list: the default core
-    EXPECT_EQ(run.text(kInductance), "47");
-    EXPECT_EQ(run.text(kFrequency), "");  // a missing key empties its field
+    expectTexts(run, {
+        {kCore, "D 26.9/14.7/11.2"},  // not in the list: the default core
+        {kInductance, "47"},
+        {kFrequency, ""},  // a missing key empties its field
+    });
     EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
     EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
     EXPECT_EQ(run.text(kUoffLabel), "Напряжение на дросселе, ключ выключен");
@@ -94,15 +97,17 @@ TEST(HalvornWindow, FieldRules) {
                                 "radio 1001\n"
                                 "click 1\n"
                                 "end\n");
-    EXPECT_EQ(run.text(kRingCount), "9");
-    EXPECT_EQ(run.text(kFrequency), "0.47");
-    EXPECT_EQ(run.text(kMinCurrent), "1.000");  // a tenth of the rated current
-    EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
+    expectTexts(run, {
+        {kRingCount, "9"}, {kFrequency, "0.47"},
+        {kMinCurrent, "1.000"},  // a tenth of the rated current
+        {kUonLabel, "Напряжение на дросселе, ключ включен"},
+    });
 
     HalvornRun zero = runHalvorn(suite, "type 1014 0\nclick 1\nradio 1000\nend");
-    EXPECT_EQ(zero.text(kRingCount), "1");
-    EXPECT_EQ(zero.text(kUonLabel), "Амплитуда импульса перед дросселем");
-    EXPECT_EQ(zero.text(kUoffLabel), "Постоянное напряжение после дросселя");
+    expectTexts(zero, {
+        {kRingCount, "1"}, {kUonLabel, "Амплитуда импульса перед дросселем"},
+        {kUoffLabel, "Постоянное напряжение после дросселя"},
+    });
 }
 
 TEST(HalvornWindow, MinimumCurrentModeSwitchesTheFields) {
@@ -204,12 +209,11 @@ TEST(HalvornLoad, ReadsBackEveryText) {
                           "Udc\t= 5\r\nInom\t= 3\r\nImin\t= 0,3\r\nus_Imin= 1\r\nF\t= 50\r\nj\t= 4\r\ndprov\t= 0,8\r\n"
                           "use_D\t= 1\r\n");
     HalvornRun run = runHalvorn(suite, "click 4\nselect 1000 in.sav\nclick 1\nend");
-    EXPECT_EQ(run.text(kInductance), "0047");
-    EXPECT_EQ(run.text(kUon), "1.5  V");  // the calculation after loading turned the comma into a point
-    EXPECT_EQ(run.text(kMinCurrent), "0.3");
-    EXPECT_EQ(run.text(kDiameter), "0.8");
-    EXPECT_EQ(run.text(kRingCount), "2");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
+    expectTexts(run, {
+        {kInductance, "0047"},
+        {kUon, "1.5  V"},  // the calculation after loading turned the comma into a point
+        {kMinCurrent, "0.3"}, {kDiameter, "0.8"}, {kRingCount, "2"}, {kMaterial, "125u Kool Mu Magnetics"},
+    });
     EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
     EXPECT_EQ(run.dialog->control(kUseDiameter).checked, 1);
     EXPECT_FALSE(run.dialog->control(kInductance).enabled);
@@ -279,19 +283,16 @@ TEST(HalvornStart, WorksWhenTheSettingsFileCannotBeRead) {
 TEST(HalvornCore, SelectingACoreShowsItsDataAndCalculates) {
     HalvornSuite suite;
     HalvornRun run = runHalvorn(suite, "select 1034 \"D 10.2/5.1/4\"\nend");
-    EXPECT_EQ(run.text(kOuterDiameter), "10.2");
-    EXPECT_EQ(run.text(kInnerDiameter), "5.1");
-    EXPECT_EQ(run.text(kHeight), "4");
-    EXPECT_EQ(run.text(kLe), "23");
-    EXPECT_EQ(run.text(kAe), "9.50");  // the stack's cross-section, from the calculation
-    EXPECT_EQ(run.text(kAn), "20.4");
+    expectTexts(run, {
+        {kOuterDiameter, "10.2"}, {kInnerDiameter, "5.1"}, {kHeight, "4"}, {kLe, "23"},
+        {kAe, "9.50"},  // the stack's cross-section, from the calculation
+        {kAn, "20.4"},
+    });
     EXPECT_NE(run.text(kTurns), "");
     // The start-up selected the remembered core, whose catalogue text has a decimal comma.
     HalvornRun start = runHalvorn(suite, "end");
     EXPECT_EQ(start.dialog->control(kCore).selected, 6);
-    EXPECT_EQ(start.text(kOuterDiameter), "26.9");
-    EXPECT_EQ(start.text(kTurns), "13");
-    EXPECT_EQ(start.text(kInductanceRated), "20.496");
+    expectTexts(start, {{kOuterDiameter, "26.9"}, {kTurns, "13"}, {kInductanceRated, "20.496"}});
 }
 
 TEST(HalvornCore, LeavingTheAddModeReturnsToThePreviousCoreAndCalculates) {

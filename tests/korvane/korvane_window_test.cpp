@@ -5,6 +5,7 @@
 #include "support/fixture_data.h"
 #include "support/program_run.h"
 #include "support/program_suite.h"
+#include "support/shown_texts.h"
 
 using namespace testing_support;
 using namespace korvane;
@@ -38,10 +39,9 @@ TEST(KorvaneWindow, StartsWithTheDefaultDesign) {
     EXPECT_EQ(run.text(kCore), "E 25/13/7");
     EXPECT_EQ(run.text(kVe), "2.990");
     // The defaults case of the independent working (tests/korvane/reference_flyback.py).
-    EXPECT_EQ(run.text(kPrimaryTurns), "58");
-    EXPECT_EQ(run.text(kPrimaryWire), "витков, провод 0.3 x 1");
-    EXPECT_EQ(run.text(kRequired), "0.22");
-    EXPECT_EQ(run.text(kUsat), "1.216");
+    expectTexts(run, {
+        {kPrimaryTurns, "58"}, {kPrimaryWire, "витков, провод 0.3 x 1"}, {kRequired, "0.22"}, {kUsat, "1.216"},
+    });
     EXPECT_FALSE(run.enabled(kUsat));
     EXPECT_FALSE(run.enabled(kAe));
     EXPECT_EQ(run.dialog->hints().at(kPrimaryTurns), "Минимальное число витков первичной обмотки 57");
@@ -63,14 +63,10 @@ TEST(KorvaneWindow, SaveProposesTheName) {
 TEST(KorvaneWindow, SupplyAndFieldRules) {
     KorvaneSuite suite;
     KorvaneRun ac = runKorvane(suite, "radio 1004\nend");
-    EXPECT_EQ(ac.text(kUmin), "207");
-    EXPECT_EQ(ac.text(kUnom), "230");
-    EXPECT_EQ(ac.text(kUmax), "253");
+    expectTexts(ac, {{kUmin, "207"}, {kUnom, "230"}, {kUmax, "253"}});
     // Back to DC: × 1.35, and 230 × 1.35 = 310.5 is an exact half that rounds up.
     KorvaneRun dc = runKorvane(suite, "radio 1004\nradio 1003\nend");
-    EXPECT_EQ(dc.text(kUmin), "279");
-    EXPECT_EQ(dc.text(kUnom), "311");
-    EXPECT_EQ(dc.text(kUmax), "342");
+    expectTexts(dc, {{kUmin, "279"}, {kUnom, "311"}, {kUmax, "342"}});
 
     KorvaneRun fields = runKorvane(suite, "type 1014 85\ntype 1005 \"1e3\"\nradio 1010\nend");
     EXPECT_EQ(fields.text(kContinuity), "70");
@@ -82,9 +78,10 @@ TEST(KorvaneWindow, SupplyAndFieldRules) {
 TEST(KorvaneWindow, GapModeSwitchConvertsTheField) {
     KorvaneSuite suite;
     KorvaneRun al = runKorvane(suite, "radio 1041\nend");
-    EXPECT_EQ(al.text(kRequiredLabel), "Требуемая величина AL, не более");
-    EXPECT_EQ(al.text(kRequiredUnit), "");
-    EXPECT_EQ(al.text(kGapOrAl), "263");  // the AL of the gap design
+    expectTexts(al, {
+        {kRequiredLabel, "Требуемая величина AL, не более"}, {kRequiredUnit, ""},
+        {kGapOrAl, "263"},  // the AL of the gap design
+    });
     KorvaneRun back = runKorvane(suite, "radio 1041\nradio 1040\nend");
     EXPECT_EQ(back.text(kRequiredLabel), "Требуемый немагнитный зазор, не менее");
     EXPECT_EQ(back.text(kGapOrAl), "0.25");  // 263 nH back to about the gap it came from

@@ -10,6 +10,7 @@
 #include "sorbelle_template.h"
 #include "support/calc_json.h"
 #include "support/ring_addition_checks.h"
+#include "support/shown_texts.h"
 #include "support/start_refusal_checks.h"
 
 using namespace testing_support;
@@ -88,9 +89,7 @@ TEST(SorbelleStart, RestoredNamesBecomeWholeEntries) {
     SorbelleRun run = runSorbelle(suite, "end");
     EXPECT_EQ(run.dialog->control(kMaterial).items,
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
-    EXPECT_EQ(run.text(kMaterial), "60u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");
-    EXPECT_EQ(run.text(kRingCount), "2");
+    expectTexts(run, {{kMaterial, "60u Kool Mu Magnetics"}, {kCore, "D 26.9/14.7/11.2"}, {kRingCount, "2"}});
     // Missing keys empty their fields; the first calculation refuses the empty mains voltage.
     EXPECT_EQ(run.text(kUmin), "");
     ASSERT_EQ(run.messages.size(), 1u);
@@ -144,13 +143,10 @@ TEST(SorbelleWindow, TypingDoesNotCalculateAndAStopClearsEveryResult) {
     ASSERT_EQ(field.messages.size(), 2u);
     EXPECT_EQ(field.messages[0].text, kWireDoesNotFit);
     EXPECT_EQ(field.messages[1].text.rfind("Напряженность магнитного поля получается слишком велика.", 0), 0u);
-    EXPECT_EQ(field.text(kPower), "1.5e3");
-    EXPECT_EQ(field.text(kInputCurrentMin), "19.375");
-    EXPECT_EQ(field.text(kInductanceRequired), "76.716");
-    EXPECT_EQ(field.text(kInductanceRequiredUnit), "мкГн");
-    EXPECT_EQ(field.text(kInputCapacitor), "2.4");
-    EXPECT_EQ(field.text(kInputCapacitorUnit), "мкФ");
-    EXPECT_EQ(field.text(kDutyMin), "0.699");
+    expectTexts(field, {
+        {kPower, "1.5e3"}, {kInputCurrentMin, "19.375"}, {kInductanceRequired, "76.716"},
+        {kInductanceRequiredUnit, "мкГн"}, {kInputCapacitor, "2.4"}, {kInputCapacitorUnit, "мкФ"}, {kDutyMin, "0.699"},
+    });
     for (int id : {kTurns, kAlBias, kInductance, kInductanceUnit, kWireDiameter, kResistance, kResistanceUnit,
                    kTemperatureRise, kCurrentLimit, kCapacitorRms})
         EXPECT_EQ(field.text(id), "") << id;
@@ -162,10 +158,7 @@ TEST(SorbelleWindow, ACalculationRepeatedGivesTheSameStack) {
     SorbelleSuite suite;
     SorbelleRun run = runSorbelle(suite, "type 1014 2\nclick 1\nclick 1\nclick 1\nend");
     EXPECT_TRUE(run.messages.empty());
-    EXPECT_EQ(run.text(kAe), "130.80");
-    EXPECT_EQ(run.text(kVe), "8.31");
-    EXPECT_EQ(run.text(kTurns), "69");
-    EXPECT_EQ(run.text(kInductanceNoCurrent), "1.540");
+    expectTexts(run, {{kAe, "130.80"}, {kVe, "8.31"}, {kTurns, "69"}, {kInductanceNoCurrent, "1.540"}});
 }
 
 TEST(SorbelleWindow, TheWireCheckBoxCalculatesAndTheDiameterMessageRepeats) {
@@ -174,10 +167,10 @@ TEST(SorbelleWindow, TheWireCheckBoxCalculatesAndTheDiameterMessageRepeats) {
     ASSERT_EQ(run.messages.size(), 2u);
     for (const auto& m : run.messages)
         EXPECT_EQ(m.text, "Указанный желаемый диаметр 0.62 мм заменен на ближайший стандартный диаметр 0.63 мм");
-    EXPECT_EQ(run.text(kDiameter), "0.62");
-    EXPECT_EQ(run.text(kWireDiameter), "0.63");
-    EXPECT_EQ(run.text(kStrands), "2");
-    EXPECT_EQ(run.text(kResistance), "120.330");  // the desired-diameter case of the independent working
+    expectTexts(run, {
+        {kDiameter, "0.62"}, {kWireDiameter, "0.63"}, {kStrands, "2"},
+        {kResistance, "120.330"},  // the desired-diameter case of the independent working
+    });
 }
 
 TEST(SorbelleWindow, WireDoesNotFitShowsResultsUpToTheFillFactor) {
@@ -185,10 +178,7 @@ TEST(SorbelleWindow, WireDoesNotFitShowsResultsUpToTheFillFactor) {
     SorbelleRun run = runSorbelle(suite, "select 1034 \"D 10.2/5.1/4\"\nend");
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0].text, kWireDoesNotFit);
-    EXPECT_EQ(run.text(kTurns), "230");
-    EXPECT_EQ(run.text(kFillFactor), "4.458");
-    EXPECT_EQ(run.text(kOuterDiameter), "10.2");
-    EXPECT_EQ(run.text(kAn), "20.4");
+    expectTexts(run, {{kTurns, "230"}, {kFillFactor, "4.458"}, {kOuterDiameter, "10.2"}, {kAn, "20.4"}});
     for (int id : {kWindingLength, kResistance, kResistanceUnit, kCoreLoss, kCopperLoss, kTotalLoss, kTemperatureRise,
                    kCurrentLimit})
         EXPECT_EQ(run.text(id), "") << id;
@@ -224,11 +214,11 @@ TEST(SorbelleMenu, PictureHelpAndAbout) {
 TEST(SorbelleCore, SelectingAMaterialOrACoreCalculates) {
     SorbelleSuite suite;
     SorbelleRun run = runSorbelle(suite, "select 1034 \"D 46.7/24.1/18\"\ntype 1048 1000\nclick 1\nend");
-    EXPECT_EQ(run.text(kTurns), "26");  // the 1 kW case of the independent working
-    EXPECT_EQ(run.text(kInductanceRequired), "115.074");
-    EXPECT_EQ(run.text(kInductanceRequiredUnit), "мкГн");
-    EXPECT_EQ(run.text(kOutputCapacitor), "868.1");
-    EXPECT_EQ(run.text(kAe), "199.00");
+    expectTexts(run, {
+        {kTurns, "26"},  // the 1 kW case of the independent working
+        {kInductanceRequired, "115.074"}, {kInductanceRequiredUnit, "мкГн"}, {kOutputCapacitor, "868.1"},
+        {kAe, "199.00"},
+    });
 
     SorbelleRun material = runSorbelle(suite, "select 1153 \"60u Kool Mu Magnetics\"\nend");
     EXPECT_EQ(material.text(kMaterial), "60u Kool Mu Magnetics");
@@ -247,9 +237,7 @@ TEST(SorbelleCore, AddModeKeepsWhatIsTypedAndAddsTheRing) {
                                      "click 1\n"
                                      "end\n");
     // Picking a list entry meanwhile fills in nothing.
-    EXPECT_EQ(typing.text(kAe), "107");
-    EXPECT_EQ(typing.text(kAn), "");
-    EXPECT_EQ(typing.text(kOuterDiameter), "");
+    expectTexts(typing, {{kAe, "107"}, {kAn, ""}, {kOuterDiameter, ""}});
     EXPECT_TRUE(typing.enabled(kAe));
     EXPECT_FALSE(typing.enabled(kAn));
     EXPECT_NE(typing.text(kTurns), "");
@@ -303,12 +291,11 @@ TEST(SorbelleLoad, ReadsEveryTextAndRefreshes) {
                           "dprov\t= 0,63\r\nyes_d\t= 0\r\n");
     SorbelleRun run = runSorbelle(suite, "select 1153 \"60u Kool Mu Magnetics\"\nclick 6\nselect 1000 in.sav\nclick 1\nend");
     EXPECT_TRUE(run.messages.empty());
-    EXPECT_EQ(run.text(kCore), "D 46.7/24.1/18");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kU2max), "0420");
-    EXPECT_EQ(run.text(kDiameter), "0.63");
-    EXPECT_EQ(run.text(kTurns), "26");  // the 1 kW case of the independent working
-    EXPECT_EQ(run.text(kResistance), "5.233");
+    expectTexts(run, {
+        {kCore, "D 46.7/24.1/18"}, {kMaterial, "125u Kool Mu Magnetics"}, {kU2max, "0420"}, {kDiameter, "0.63"},
+        {kTurns, "26"},  // the 1 kW case of the independent working
+        {kResistance, "5.233"},
+    });
     EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
 
     // A file without any of Sorbelle's keys is refused: the inputs and the results stay.

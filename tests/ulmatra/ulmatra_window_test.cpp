@@ -8,6 +8,7 @@
 
 #include "support/calc_json.h"
 #include "support/ring_addition_checks.h"
+#include "support/shown_texts.h"
 #include "support/start_refusal_checks.h"
 #include "ulmatra_session.h"
 #include "ulmatra_template.h"
@@ -41,16 +42,11 @@ constexpr int kEveryResult[] = {
 
 // A few results of the boost defaults with the field-effect transistor.
 void expectBoostDefaults(const UlmatraRun& run) {
-    EXPECT_EQ(run.text(kInductanceRequired), "9.996");
-    EXPECT_EQ(run.text(kInductanceRequiredUnit), "мкГн");
-    EXPECT_EQ(run.text(kTurns), "11");
-    EXPECT_EQ(run.text(kWireDiameter), "2");
-    EXPECT_EQ(run.text(kWireDiameterUnit), "мм");
-    EXPECT_EQ(run.text(kTemperatureRise), "52");
-    EXPECT_EQ(run.text(kSenseResistorUnit), "Ом");
-    EXPECT_EQ(run.text(kDutyMin), "0.451");
-    EXPECT_EQ(run.text(kDutyMax), "0.266");
-    EXPECT_EQ(run.text(kUsat), "0.102");
+    expectTexts(run, {
+        {kInductanceRequired, "9.996"}, {kInductanceRequiredUnit, "мкГн"}, {kTurns, "11"}, {kWireDiameter, "2"},
+        {kWireDiameterUnit, "мм"}, {kTemperatureRise, "52"}, {kSenseResistorUnit, "Ом"}, {kDutyMin, "0.451"},
+        {kDutyMax, "0.266"}, {kUsat, "0.102"},
+    });
     EXPECT_EQ(run.dialog->hints().at(kTurns), "Число слоев 0.733");
     EXPECT_EQ(run.dialog->hints().at(kBpeak), "Амплитуда переменной составляющей индукции 0.033 T");
 }
@@ -75,12 +71,12 @@ TEST(UlmatraStart, TheDefaultsCalculatedOnTheRememberedRing) {
     // "T106" begins the ring's entry, which becomes the core's whole name.
     EXPECT_EQ(run.text(kCore), "T106 26.9/14.5/11.1");
     EXPECT_EQ(run.dialog->control(kCore).selected, 8);
-    EXPECT_EQ(run.text(kMaterial), "-26 MicroMetals Yellow-White");
-    EXPECT_EQ(run.text(kOuterDiameter), "26.9");  // the catalogue's decimal comma is shown as a point
-    EXPECT_EQ(run.text(kAe), "65.9");             // one ring's cross-section, as the catalogue has it
-    EXPECT_EQ(run.text(kAn), "165.1");
-    EXPECT_EQ(run.text(kVe), "4.28");
-    EXPECT_EQ(run.text(kDutyLimit), "0.9");
+    expectTexts(run, {
+        {kMaterial, "-26 MicroMetals Yellow-White"},
+        {kOuterDiameter, "26.9"},  // the catalogue's decimal comma is shown as a point
+        {kAe, "65.9"},  // one ring's cross-section, as the catalogue has it
+        {kAn, "165.1"}, {kVe, "4.28"}, {kDutyLimit, "0.9"},
+    });
     expectBoostDefaults(run);
     EXPECT_EQ(run.dialog->control(kTopologyBoost).checked, 1);
     EXPECT_EQ(run.dialog->control(kTransistorFet).checked, 1);
@@ -121,20 +117,16 @@ TEST(UlmatraWindow, TopologyButtonsWaitForTheNextCalculation) {
     UlmatraRun buck = runUlmatra(suite,
                                  "radio 1127\ntype 1007 18\ntype 1009 30\ntype 1011 12\ntype 1015 5\n"
                                  "type 1016 30\ntype 1128 \"0,02\"\nclick 1\nend");
-    EXPECT_EQ(buck.text(kInductanceRequired), "49.298");
-    EXPECT_EQ(buck.text(kTurns), "23");
-    EXPECT_EQ(buck.text(kInputCurrentMin), "3.405");
-    EXPECT_EQ(buck.text(kCapacitorRms), "0.422");
-    EXPECT_EQ(buck.text(kUsat), "0.100");
-    EXPECT_EQ(buck.text(kRds), "0.02");
+    expectTexts(buck, {
+        {kInductanceRequired, "49.298"}, {kTurns, "23"}, {kInputCurrentMin, "3.405"}, {kCapacitorRms, "0.422"},
+        {kUsat, "0.100"}, {kRds, "0.02"},
+    });
     EXPECT_FALSE(buck.enabled(kUsat));
 
     UlmatraRun inverting = runUlmatra(suite,
                                       "radio 1135\ntype 1011 12\ntype 1015 2\ntype 1016 50\ntype 1128 0.03\n"
                                       "radio 1129\nradio 1130\nclick 1\nend");
-    EXPECT_EQ(inverting.text(kInductanceRequired), "35.577");
-    EXPECT_EQ(inverting.text(kInputCurrentMax), "1.764");
-    EXPECT_EQ(inverting.text(kUsat), "0.131");
+    expectTexts(inverting, {{kInductanceRequired, "35.577"}, {kInputCurrentMax, "1.764"}, {kUsat, "0.131"}});
 }
 
 TEST(UlmatraWindow, TransistorButtonsOpenTheirFieldOnly) {
@@ -146,9 +138,7 @@ TEST(UlmatraWindow, TransistorButtonsOpenTheirFieldOnly) {
 
     // The bipolar transistor of the independent working: 0.2 V typed, kept after the calculation.
     UlmatraRun calculated = runUlmatra(suite, "radio 1129\ntype 1000 \"0,2\"\nclick 1\nend");
-    EXPECT_EQ(calculated.text(kUsat), "0.2");
-    EXPECT_EQ(calculated.text(kInductanceRequired), "9.950");
-    EXPECT_EQ(calculated.text(kDutyMin), "0.454");
+    expectTexts(calculated, {{kUsat, "0.2"}, {kInductanceRequired, "9.950"}, {kDutyMin, "0.454"}});
 
     UlmatraRun back = runUlmatra(suite, "radio 1129\ntype 1000 5\nradio 1130\nclick 1\nend");
     EXPECT_FALSE(back.enabled(kUsat));
@@ -159,9 +149,7 @@ TEST(UlmatraWindow, TransistorButtonsOpenTheirFieldOnly) {
 TEST(UlmatraWindow, FieldsTheCalculationRewrites) {
     UlmatraSuite suite;
     UlmatraRun run = runUlmatra(suite, "type 1016 \"0,5\"\ntype 1003 \"1e2\"\ntype 1004 \"0,95\"\nclick 1\nend");
-    EXPECT_EQ(run.text(kRipple), "1");
-    EXPECT_EQ(run.text(kFrequency), "1e2");
-    EXPECT_EQ(run.text(kDutyLimit), "0.95");
+    expectTexts(run, {{kRipple, "1"}, {kFrequency, "1e2"}, {kDutyLimit, "0.95"}});
     UlmatraRun above = runUlmatra(suite, "type 1016 250\ntype 1028 \"0,620\"\nclick 1\nend");
     EXPECT_EQ(above.text(kRipple), "200");
     EXPECT_EQ(above.text(kDiameter), "0.63");
@@ -206,14 +194,10 @@ TEST(UlmatraWindow, AStoppedCalculationLeavesNothingOfTheOneBefore) {
     UlmatraRun small = runUlmatra(suite, "type 1015 3\nselect 1041 \"D 10.2/5.1/4\"\nend");
     ASSERT_EQ(small.messages.size(), 1u);
     EXPECT_EQ(small.messages[0].text.rfind("Расчеты прерваны.\nНевозможно разместить", 0), 0u);
-    EXPECT_EQ(small.text(kWireDiameter), "1.25");
-    EXPECT_EQ(small.text(kWireDiameterUnit), "мм");
-    EXPECT_EQ(small.text(kRipplePercentMin), "37.2");
-    EXPECT_EQ(small.text(kTurns), "");
-    EXPECT_EQ(small.text(kInductanceRequiredUnit), "");
-    EXPECT_EQ(small.text(kSenseResistorUnit), "");
-    EXPECT_EQ(small.text(kAn), "20.4");
-    EXPECT_EQ(small.text(kVe), "0.22");
+    expectTexts(small, {
+        {kWireDiameter, "1.25"}, {kWireDiameterUnit, "мм"}, {kRipplePercentMin, "37.2"}, {kTurns, ""},
+        {kInductanceRequiredUnit, ""}, {kSenseResistorUnit, ""}, {kAn, "20.4"}, {kVe, "0.22"},
+    });
 }
 
 TEST(UlmatraWindow, HintsOfTheWindow) {
@@ -301,11 +285,11 @@ TEST(UlmatraLoad, ReadsTheFileAndCalculatesWithIt) {
     EXPECT_EQ(run.dialog->control(kTransistorBipolar).checked, 1);
     EXPECT_TRUE(run.enabled(kUsat));
     EXPECT_FALSE(run.enabled(kRds));
-    EXPECT_EQ(run.text(kUsat), "0.5");
-    EXPECT_EQ(run.text(kDutyLimit), "0.85");  // no key: loading leaves the field as it was
-    EXPECT_EQ(run.text(kInductanceRequired), "48.837");
-    EXPECT_EQ(run.text(kDutyMin), "0.696");
-    EXPECT_EQ(run.text(kCapacitorRms), "0.418");
+    expectTexts(run, {
+        {kUsat, "0.5"},
+        {kDutyLimit, "0.85"},  // no key: loading leaves the field as it was
+        {kInductanceRequired, "48.837"}, {kDutyMin, "0.696"}, {kCapacitorRms, "0.418"},
+    });
     EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
 }
 
@@ -371,15 +355,10 @@ TEST(UlmatraLoad, TheOpenDialogListsSavedAndSettingsFiles) {
 TEST(UlmatraCore, SelectingACoreOrAMaterialCalculates) {
     UlmatraSuite suite;
     UlmatraRun ring = runUlmatra(suite, "select 1041 \"D 46.7/24.1/18\"\nend");
-    EXPECT_EQ(ring.text(kOuterDiameter), "46.7");
-    EXPECT_EQ(ring.text(kAn), "456.2");
-    EXPECT_EQ(ring.text(kVe), "21.29");
-    EXPECT_EQ(ring.text(kTurns), "8");
+    expectTexts(ring, {{kOuterDiameter, "46.7"}, {kAn, "456.2"}, {kVe, "21.29"}, {kTurns, "8"}});
 
     UlmatraRun koolMu = runUlmatra(suite, "select 1153 \"125u Kool Mu Magnetics\"\nend");
-    EXPECT_EQ(koolMu.text(kTurns), "9");
-    EXPECT_EQ(koolMu.text(kInductanceNoCurrent), "12.919");
-    EXPECT_EQ(koolMu.text(kCoreLoss), "0.709");
+    expectTexts(koolMu, {{kTurns, "9"}, {kInductanceNoCurrent, "12.919"}, {kCoreLoss, "0.709"}});
 
     // Outside the add mode typing cannot change the core.
     UlmatraRun typed = runUlmatra(suite, "type 1041 \"X\"\nend");
@@ -387,9 +366,7 @@ TEST(UlmatraCore, SelectingACoreOrAMaterialCalculates) {
 
     // The desired diameter in use: 0,51 mm becomes 0.53 mm, eleven strands.
     UlmatraRun desired = runUlmatra(suite, "type 1028 \"0,51\"\ncheck 1012 1\nend");
-    EXPECT_EQ(desired.text(kStrands), "11");
-    EXPECT_EQ(desired.text(kWireDiameter), "0.53");
-    EXPECT_EQ(desired.text(kDiameter), "0.53");
+    expectTexts(desired, {{kStrands, "11"}, {kWireDiameter, "0.53"}, {kDiameter, "0.53"}});
     ASSERT_EQ(desired.messages.size(), 1u);
 }
 
