@@ -163,8 +163,7 @@ class CalcMode(headless.SuiteForTheClass):
         self.assertEqual(shown[1103], expected['AL'])
 
     def test_unreadable_inputs_and_bad_options(self):
-        done = self.suite.run('--calc', os.path.join(self.suite.root, 'none.sav'), '--program-folder',
-                              self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav')
         self.assertEqual(done.returncode, 2)
         self.assertEqual(self.suite.run('--frobnicate').returncode, 64)
 

@@ -212,11 +212,9 @@ class CalcMode(headless.SuiteForTheClass):
                     self.assertEqual(state['hints']['1058'], FLUX_HINT)
 
     def test_unreadable_inputs_and_bad_options(self):
-        done = self.suite.run('--calc', self.suite.path('none.sav'), '--program-folder', self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav')
         self.assertEqual(done.returncode, 2)
-        empty = os.path.join(self.suite.root, 'empty', 'Fenwyra')
-        os.makedirs(empty, exist_ok=True)
-        done = self.suite.run('--calc', self.suite.write('x.sav', ''), '--program-folder', empty)
+        done = self.suite.calc_without_data('x.sav')
         self.assertEqual(done.returncode, 2)
         self.assertEqual(self.suite.run('--frobnicate').returncode, 64)
 

@@ -202,12 +202,9 @@ class CalcMode(headless.SuiteForTheClass):
             self.assertEqual(shown[control], expected.get(name, ''), name)
 
     def test_unreadable_inputs_and_a_missing_wire_table(self):
-        done = self.suite.run('--calc', os.path.join(self.suite.root, 'none.sav-inv'), '--program-folder',
-                              self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav-inv')
         self.assertEqual(done.returncode, 2)
-        empty = os.path.join(self.suite.root, 'empty', 'Quendra')
-        os.makedirs(empty, exist_ok=True)
-        done = self.suite.run('--calc', self.suite.write('x.sav-inv', ''), '--program-folder', empty)
+        done = self.suite.calc_without_data('x.sav-inv')
         self.assertEqual(done.returncode, 2)
         self.assertIn('Wire.txt', done.stderr)
 

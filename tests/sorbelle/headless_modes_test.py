@@ -118,12 +118,9 @@ class CalcMode(headless.SuiteForTheClass):
                 self.assertEqual(shown[1028], '65.40')
 
     def test_unreadable_inputs_and_a_missing_wire_table(self):
-        done = self.suite.run('--calc', os.path.join(self.suite.root, 'none.sav'), '--program-folder',
-                              self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav')
         self.assertEqual(done.returncode, 2)
-        empty = os.path.join(self.suite.root, 'empty', 'Sorbelle')
-        os.makedirs(empty, exist_ok=True)
-        done = self.suite.run('--calc', self.suite.write('x.sav', ''), '--program-folder', empty)
+        done = self.suite.calc_without_data('x.sav')
         self.assertEqual(done.returncode, 2)
         self.assertIn('Wire.txt', done.stderr)
         self.assertEqual(self.suite.run('--frobnicate').returncode, 64)

@@ -83,6 +83,16 @@ class SuiteFolder:
         """--calc of a saved-inputs file written as `name` at the root."""
         return self.run('--calc', self.write(name, saved), '--program-folder', self.program)
 
+    def calc_of_a_missing_file(self, name='in.sav'):
+        """--calc of a file `name` at the root that is not there."""
+        return self.run('--calc', self.path(name), '--program-folder', self.program)
+
+    def calc_without_data(self, name='in.sav'):
+        """--calc of an empty file `name` from a program folder whose data folder holds nothing."""
+        empty = os.path.join(self.root, 'empty', os.path.basename(self.program))
+        os.makedirs(empty, exist_ok=True)
+        return self.run('--calc', self.write(name, ''), '--program-folder', empty)
+
     def script(self, lines):
         """--script of the actions `lines`, started in the program's folder."""
         path = self.path('script.txt')
