@@ -4,14 +4,14 @@
 
 #include "brisolt_calculation.h"
 #include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 
 namespace {
 
 void calculate(benchmark::State& state, const brisolt::FlybackFields& start, const suite::PowderRing& ring) {
-    suite::PowderMaterial material;
-    material.name = "60u Kool Mu Magnetics";
-    material.loadText(testing_support::kFixtureKoolMu60);
-    const suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    const suite::PowderMaterial material =
+        testing_support::fixturePowderMaterial("60u Kool Mu Magnetics", testing_support::kFixtureKoolMu60);
+    const suite::WireTable wires = testing_support::fixtureWireTable();
     for (auto _ : state) {
         brisolt::FlybackFields fields = start;
         benchmark::DoNotOptimize(brisolt::calculateFlyback(fields, ring, material, wires));

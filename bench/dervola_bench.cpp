@@ -4,6 +4,7 @@
 
 #include "dervola_calculation.h"
 #include "dervola_session.h"
+#include "start_up_runs.h"
 #include "support/fixture_data.h"
 
 namespace {
@@ -39,11 +40,7 @@ void CalculationBipolar(benchmark::State& state) {
 BENCHMARK(CalculationBipolar)->Unit(benchmark::kMicrosecond);
 
 void StartUpAndTenCalculations(benchmark::State& state) {
-    testing_support::DervolaSuite suite;
-    std::string script;
-    for (int k = 0; k < 10; ++k) script += "click 1\n";
-    script += "end\n";
-    for (auto _ : state) benchmark::DoNotOptimize(testing_support::runDervola(suite, script));
+    bench_support::startUpAndTenCalculations<testing_support::DervolaSuite>(state, testing_support::runDervola);
 }
 BENCHMARK(StartUpAndTenCalculations)->Unit(benchmark::kMicrosecond);
 

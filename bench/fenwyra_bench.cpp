@@ -3,15 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "fenwyra_calculation.h"
-#include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 
 namespace {
 
 void calculate(benchmark::State& state, fenwyra::PfcFields inputs) {
-    suite::FerriteMaterial material;
-    material.name = "N87 Epcos";
-    material.loadText(testing_support::kPowerLawFerrite);
-    const suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    const suite::FerriteMaterial material = testing_support::powerLawFerrite("N87 Epcos");
+    const suite::WireTable wires = testing_support::fixtureWireTable();
     const suite::GappedFerriteCore core{120, 140, 80, 1800, 0, 0};
     for (auto _ : state) {
         fenwyra::PfcFields fields = inputs;

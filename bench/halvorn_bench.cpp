@@ -3,15 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "halvorn_calculation.h"
+#include "start_up_runs.h"
+#include "support/fixture_materials.h"
 #include "support/halvorn_session.h"
 
 namespace {
 
 void Calculation(benchmark::State& state) {
-    suite::PowderMaterial material;
-    material.name = "125u Kool Mu Magnetics";
-    material.loadText(testing_support::kFixtureKoolMu125);
-    const suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    const suite::PowderMaterial material =
+        testing_support::fixturePowderMaterial("125u Kool Mu Magnetics", testing_support::kFixtureKoolMu125);
+    const suite::WireTable wires = testing_support::fixtureWireTable();
     const halvorn::RingCore ring{26.9, 14.7, 11.2, 65.4, 63.5};
     for (auto _ : state) {
         halvorn::ChokeFields fields;
@@ -27,11 +28,7 @@ void StartUp(benchmark::State& state) {
 BENCHMARK(StartUp)->Unit(benchmark::kMicrosecond);
 
 void StartUpAndTenCalculations(benchmark::State& state) {
-    testing_support::HalvornSuite suite;
-    std::string script;
-    for (int k = 0; k < 10; ++k) script += "click 1\n";
-    script += "end\n";
-    for (auto _ : state) benchmark::DoNotOptimize(testing_support::runHalvorn(suite, script));
+    bench_support::startUpAndTenCalculations<testing_support::HalvornSuite>(state, testing_support::runHalvorn);
 }
 BENCHMARK(StartUpAndTenCalculations)->Unit(benchmark::kMicrosecond);
 

@@ -2,15 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "korvane_calculation.h"
-#include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 
 namespace {
 
 void Calculation(benchmark::State& state) {
-    suite::FerriteMaterial material;
-    material.name = "Power law";
-    material.loadText(testing_support::kPowerLawFerrite);
-    const suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    const suite::FerriteMaterial material = testing_support::powerLawFerrite();
+    const suite::WireTable wires = testing_support::fixtureWireTable();
     const korvane::FerriteCore core{52, 87, 57.5, 1800, 0, 0};
     for (auto _ : state) {
         korvane::FlybackFields fields;

@@ -3,15 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "quendra_calculation.h"
-#include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 
 namespace {
 
 void run(benchmark::State& state, const quendra::FerriteCore& core, const char* gap) {
-    suite::FerriteMaterial material;
-    material.name = "Power law";
-    material.loadText(testing_support::kPowerLawFerrite);
-    const suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    const suite::FerriteMaterial material = testing_support::powerLawFerrite();
+    const suite::WireTable wires = testing_support::fixtureWireTable();
     for (auto _ : state) {
         quendra::ZcsFields fields;
         fields.gapOrAl = gap;

@@ -3,15 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "sorbelle/sorbelle_session.h"
+#include "start_up_runs.h"
+#include "support/fixture_materials.h"
 #include "sorbelle_calculation.h"
 
 namespace {
 
 void calculate(benchmark::State& state, const char* power, const sorbelle::RingCore& ring) {
-    suite::PowderMaterial material;
-    material.name = "125u Kool Mu Magnetics";
-    material.loadText(testing_support::kFixtureKoolMu125);
-    const suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    const suite::PowderMaterial material =
+        testing_support::fixturePowderMaterial("125u Kool Mu Magnetics", testing_support::kFixtureKoolMu125);
+    const suite::WireTable wires = testing_support::fixtureWireTable();
     for (auto _ : state) {
         sorbelle::PfcFields fields;
         fields.P2 = power;
@@ -26,11 +27,7 @@ void CalculationOneKilowatt(benchmark::State& state) { calculate(state, "1000", 
 BENCHMARK(CalculationOneKilowatt)->Unit(benchmark::kMicrosecond);
 
 void StartUpAndTenCalculations(benchmark::State& state) {
-    testing_support::SorbelleSuite suite;
-    std::string script;
-    for (int k = 0; k < 10; ++k) script += "click 1\n";
-    script += "end\n";
-    for (auto _ : state) benchmark::DoNotOptimize(testing_support::runSorbelle(suite, script));
+    bench_support::startUpAndTenCalculations<testing_support::SorbelleSuite>(state, testing_support::runSorbelle);
 }
 BENCHMARK(StartUpAndTenCalculations)->Unit(benchmark::kMicrosecond);
 

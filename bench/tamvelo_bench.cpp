@@ -5,7 +5,7 @@
 #include "dialogs/core_chooser.h"
 #include "frame/session.h"
 #include "headless/headless_backend.h"
-#include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 #include "tamvelo_calculation.h"
 
 #include <sstream>
@@ -13,10 +13,8 @@
 namespace {
 
 void Calculation(benchmark::State& state) {
-    suite::FerriteMaterial material;
-    material.name = "Power law";
-    material.loadText(testing_support::kPowerLawFerrite);
-    const suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    const suite::FerriteMaterial material = testing_support::powerLawFerrite();
+    const suite::WireTable wires = testing_support::fixtureWireTable();
     const tamvelo::PushPullCore core{95.89, 415.48, 89.65, 2200, 95.89 * 89.65 / 1000, 4};
     for (auto _ : state) {
         tamvelo::PushPullFields fields;

@@ -3,19 +3,15 @@
 // and the optimisation start; the three-output push-pull shows the cost of more windings.
 #include <benchmark/benchmark.h>
 
-#include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 #include "zentora_calculation.h"
 
 namespace {
 
 struct Data {
-    suite::FerriteMaterial material;
-    suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    suite::FerriteMaterial material = testing_support::powerLawFerrite();
+    suite::WireTable wires = testing_support::fixtureWireTable();
     zentora::RingCore ring{"41,8/26,2/12,5", 41.8, 26.2, 12.5, 99.6, 103.0};
-    Data() {
-        material.name = "Power law";
-        material.loadText(testing_support::kPowerLawFerrite);
-    }
 };
 
 zentora::PulseFields threeOutputs() {

@@ -10,9 +10,9 @@
 #include "dervola_calculation.h"
 #include "harness.h"
 
-namespace {
-double number(std::string text) { return suite::parseNumber(text); }
+using fuzz::number;
 
+namespace {
 // "12" or, on a bipolar output, "12x2": the count without the pair mark.
 std::string turnsCount(const std::string& text) {
     return text.ends_with("x2") ? text.substr(0, text.size() - 2) : text;

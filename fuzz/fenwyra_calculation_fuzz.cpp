@@ -6,23 +6,11 @@
 // le, mu, k1, k2 (the catalogue's texts of the chosen core unless given: a user may add
 // any core).
 
-#include "core/numbers.h"
 #include "fenwyra_calculation.h"
 #include "harness.h"
 
-namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::FerriteMaterial> materials = fuzz::shippedFerriteMaterials();
-    suite::CoreCatalogue cores = fuzz::shippedCatalogue(suite::CatalogueFamily::Ferrite);
-    std::vector<std::string> coreNames = cores.names();
-};
-
-double number(std::string text) { return suite::parseNumber(text); }
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedFerrite shipped;
     fuzz::FieldInput in(data, size);
 
     fenwyra::PfcFields f;
@@ -32,12 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& coreName = shipped.coreNames[in.choice(shipped.coreNames.size())];
     in.texts({&f.Umin, &f.Umax, &f.F, &f.ripple, &f.J, &f.U2min, &f.U2nom, &f.U2max, &f.P2, &f.diameter,
               &f.gapOrAl});
-    std::string ae = shipped.cores.value(coreName, "Ae"), an = shipped.cores.value(coreName, "An"),
-                le = shipped.cores.value(coreName, "le"), mu = shipped.cores.value(coreName, "mu"),
-                k1 = shipped.cores.value(coreName, "k1"), k2 = shipped.cores.value(coreName, "k2");
-    in.texts({&ae, &an, &le, &mu, &k1, &k2});
-    const suite::GappedFerriteCore core{number(ae), number(an), number(le), suite::parseInteger(mu), number(k1),
-                                        number(k2)};
+    const suite::GappedFerriteCore core = fuzz::typedGappedCore(in, shipped.cores, coreName);
 
     const fuzz::TypedField typed[] = {{"ripple", f.ripple}, {"diameter", f.diameter}, {"gapOrAl", f.gapOrAl},
                                       {"U2max", f.U2max}};

@@ -100,6 +100,8 @@ void FieldInput::text(std::string& field) {
     if (nextLine_ < lines_.size()) field = lines_[nextLine_++];
 }
 
+double number(std::string text) { return suite::parseNumber(text); }
+
 // ---- Result texts -------------------------------------------------------------------------
 
 void checkShown(const char* name, const std::string& text) {
@@ -198,6 +200,13 @@ suite::PowderRing typedRing(FieldInput& in, const suite::CoreCatalogue& rings, c
     in.texts({&od, &id, &h, &ae, &le});
     return {suite::parseNumber(od), suite::parseNumber(id), suite::parseNumber(h), suite::parseNumber(ae),
             suite::parseNumber(le)};
+}
+
+suite::GappedFerriteCore typedGappedCore(FieldInput& in, const suite::CoreCatalogue& cores, const std::string& name) {
+    std::string ae = cores.value(name, "Ae"), an = cores.value(name, "An"), le = cores.value(name, "le"),
+                mu = cores.value(name, "mu"), k1 = cores.value(name, "k1"), k2 = cores.value(name, "k2");
+    in.texts({&ae, &an, &le, &mu, &k1, &k2});
+    return {number(ae), number(an), number(le), suite::parseInteger(mu), number(k1), number(k2)};
 }
 
 suite::CoreCatalogue shippedCatalogue(suite::CatalogueFamily family) {

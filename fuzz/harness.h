@@ -13,6 +13,7 @@
 #include "core/wire_table.h"
 #include "magnetics/core_catalogue.h"
 #include "magnetics/ferrite_material.h"
+#include "magnetics/gapped_core.h"
 #include "magnetics/powder_material.h"
 #include "magnetics/powder_ring.h"
 
@@ -58,6 +59,9 @@ private:
     std::vector<std::string> lines_;
     std::size_t nextLine_ = 0;
 };
+
+// A field's text as the calculation reads it (parsed from a copy: the field keeps its text).
+double number(std::string text);
 
 // ---- Result texts -------------------------------------------------------------------------
 
@@ -116,6 +120,17 @@ struct ShippedPowder {
 // The catalogue's ring `name`, each of its texts (OD, ID, H, Ae, le) replaced by the next
 // field line where the input gives one: a user may add any ring.
 suite::PowderRing typedRing(FieldInput& in, const suite::CoreCatalogue& rings, const std::string& name);
+
+// What the target of every program on ferrite cores reads: loaded once per target.
+struct ShippedFerrite {
+    suite::WireTable wires = shippedWires();
+    std::vector<suite::FerriteMaterial> materials = shippedFerriteMaterials();
+    suite::CoreCatalogue cores = shippedCatalogue(suite::CatalogueFamily::Ferrite);
+    std::vector<std::string> coreNames = cores.names();
+};
+// The catalogue's core `name` as a gapped core, each of its texts (Ae, An, le, mu, k1, k2)
+// replaced by the next field line where the input gives one: a user may add any core.
+suite::GappedFerriteCore typedGappedCore(FieldInput& in, const suite::CoreCatalogue& cores, const std::string& name);
 
 // ---- Files for the readers ----------------------------------------------------------------
 

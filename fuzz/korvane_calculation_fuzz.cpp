@@ -6,23 +6,11 @@
 // five secondaries' U, I, Ud, d, and the core's Ae, An, le, mu, k1, k2 (the catalogue's
 // texts of the chosen core unless given: a user may add any core).
 
-#include "core/numbers.h"
 #include "harness.h"
 #include "korvane_calculation.h"
 
-namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::FerriteMaterial> materials = fuzz::shippedFerriteMaterials();
-    suite::CoreCatalogue cores = fuzz::shippedCatalogue(suite::CatalogueFamily::Ferrite);
-    std::vector<std::string> coreNames = cores.names();
-};
-
-double number(std::string text) { return suite::parseNumber(text); }
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedFerrite shipped;
     fuzz::FieldInput in(data, size);
 
     korvane::FlybackFields f;
@@ -36,12 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.texts({&f.Umin, &f.Unom, &f.Umax, &f.F, &f.Ur, &f.Usw, &f.Rds, &f.Usat, &f.J, &f.continuity, &f.Uth, &f.d1,
               &f.gapOrAl});
     for (korvane::SecondaryInputs& s : f.secondaries) in.texts({&s.U, &s.I, &s.Ud, &s.d});
-    std::string ae = shipped.cores.value(coreName, "Ae"), an = shipped.cores.value(coreName, "An"),
-                le = shipped.cores.value(coreName, "le"), mu = shipped.cores.value(coreName, "mu"),
-                k1 = shipped.cores.value(coreName, "k1"), k2 = shipped.cores.value(coreName, "k2");
-    in.texts({&ae, &an, &le, &mu, &k1, &k2});
-    const korvane::FerriteCore core{number(ae), number(an), number(le), suite::parseInteger(mu), number(k1),
-                                    number(k2)};
+    const korvane::FerriteCore core = fuzz::typedGappedCore(in, shipped.cores, coreName);
 
     std::vector<fuzz::TypedField> typed{{"Ur", f.Ur}, {"Usat", f.Usat}, {"gapOrAl", f.gapOrAl}, {"d1", f.d1}};
     for (korvane::SecondaryInputs& s : f.secondaries) typed.emplace_back("secondary d", s.d);

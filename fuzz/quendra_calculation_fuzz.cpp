@@ -6,23 +6,11 @@
 // d, s, and the core's Ae, An, le, mu, k1, k2 (the catalogue's texts of the chosen core
 // unless given: a user may add any core).
 
-#include "core/numbers.h"
 #include "harness.h"
 #include "quendra_calculation.h"
 
-namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::FerriteMaterial> materials = fuzz::shippedFerriteMaterials();
-    suite::CoreCatalogue cores = fuzz::shippedCatalogue(suite::CatalogueFamily::Ferrite);
-    std::vector<std::string> coreNames = cores.names();
-};
-
-double number(std::string text) { return suite::parseNumber(text); }
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedFerrite shipped;
     fuzz::FieldInput in(data, size);
 
     quendra::ZcsFields f;
@@ -33,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& coreName = shipped.coreNames[in.choice(shipped.coreNames.size())];
     in.texts({&f.Umin, &f.Unom, &f.Umax, &f.F, &f.Usw, &f.Rds, &f.Usat, &f.Uth, &f.N1, &f.d1, &f.s1, &f.gapOrAl});
     for (quendra::SecondaryInputs& s : f.secondaries) in.texts({&s.U, &s.I, &s.Ud, &s.N, &s.d, &s.s});
-    std::string ae = shipped.cores.value(coreName, "Ae"), an = shipped.cores.value(coreName, "An"),
-                le = shipped.cores.value(coreName, "le"), mu = shipped.cores.value(coreName, "mu"),
-                k1 = shipped.cores.value(coreName, "k1"), k2 = shipped.cores.value(coreName, "k2");
-    in.texts({&ae, &an, &le, &mu, &k1, &k2});
-    const quendra::FerriteCore core{number(ae), number(an), number(le), suite::parseInteger(mu), number(k1),
-                                    number(k2)};
+    const quendra::FerriteCore core = fuzz::typedGappedCore(in, shipped.cores, coreName);
 
     std::vector<fuzz::TypedField> typed{{"d1", f.d1}};
     for (quendra::SecondaryInputs& s : f.secondaries) typed.emplace_back("secondary d", s.d);

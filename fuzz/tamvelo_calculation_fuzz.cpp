@@ -14,19 +14,10 @@
 #include "magnetics/ferrite_cores.h"
 #include "tamvelo_calculation.h"
 
-namespace {
-struct Shipped {
-    suite::WireTable wires = fuzz::shippedWires();
-    std::vector<suite::FerriteMaterial> materials = fuzz::shippedFerriteMaterials();
-    suite::CoreCatalogue cores = fuzz::shippedCatalogue(suite::CatalogueFamily::Ferrite);
-    std::vector<std::string> coreNames = cores.names();
-};
-
-double number(std::string text) { return suite::parseNumber(text); }
-}  // namespace
+using fuzz::number;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Shipped shipped;
+    static const fuzz::ShippedFerrite shipped;
     fuzz::FieldInput in(data, size);
 
     tamvelo::PushPullFields f;

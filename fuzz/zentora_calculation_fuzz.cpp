@@ -12,6 +12,8 @@
 #include "harness.h"
 #include "zentora_calculation.h"
 
+using fuzz::number;
+
 namespace {
 struct Shipped {
     suite::WireTable wires = fuzz::shippedWires();
@@ -23,8 +25,6 @@ struct Shipped {
         ringNames = rings.names();
     }
 };
-
-double number(std::string text) { return suite::parseNumber(text); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,13 +8,14 @@ that independent working.
 
 import json
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import headless  # noqa: E402
 import reference_flyback_rings as ref  # noqa: E402
+from headless import one_state, texts, utf16  # noqa: E402
 
 EXE = None
 
@@ -64,28 +65,12 @@ def saved_file(kw, **typed):
     return ''.join('%s\t= %s\r\n' % kv for kv in values)
 
 
-def utf16(text):
-    return b'\xff\xfe' + text.encode('utf-16-le')
-
-
-def material_text(m):
-    lines = ['mu_0\t= %s' % m['mui']]
-    for i, (h, mu) in enumerate(zip(m['H'], m['mu'])):
-        lines += ['H%d\t= %s' % (i, h), 'mu_H%d\t= %s' % (i, mu)]
-    lines += ['k%d\t= %r' % (i, k) for i, k in enumerate(m['k'])]
-    return '\r\n'.join(lines) + '\r\n'
-
-
-class Suite:
+class Suite(headless.SuiteFolder):
     def __init__(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.root = self.tmp.name
-        self.program = os.path.join(self.root, 'suite', 'Brisolt')
-        os.makedirs(self.program)
-        self.write('suite/Wire.txt', ''.join('d%d\t= %s\r\ndiz%d\t= %s\r\n' % (i + 1, d, i + 1, round(d + 0.05, 3))
-                                              for i, d in enumerate(ref.WIRES)))
+        super().__init__(EXE, 'suite/Brisolt')
+        self.write('suite/Wire.txt', headless.wire_table_text((d, round(d + 0.05, 3)) for d in ref.WIRES))
         for m in ref.MATERIALS:
-            self.write('suite/Powder_Materials/%s.txt' % m['name'], material_text(m))
+            self.write('suite/Powder_Materials/%s.txt' % m['name'], headless.powder_material_text(m))
         self.write('suite/Bases_Cores/PowderCores.txt', ''.join(
             '[%s]\r\nOD = %s\r\nID = %s\r\nH = %s\r\nAe = %s\r\nle = %s\r\n\r\n' % ((name,) + ring)
             for name, ring in ref.RINGS.items()))
@@ -93,50 +78,9 @@ class Suite:
                   encoding='utf-8') as f:
             self.write('suite/Brisolt/ReadMe.txt', f.read())
 
-    def write(self, relative, text):
-        path = os.path.join(self.root, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'wb') as f:
-            f.write(utf16(text))
-        return path
 
-    def read(self, relative):
-        with open(os.path.join(self.root, relative), 'rb') as f:
-            return f.read()
-
-    def run(self, *args, cwd=None):
-        return subprocess.run([EXE, *args], capture_output=True, text=True, cwd=cwd, timeout=60)
-
-    def calc(self, saved):
-        path = self.write('in.sav', saved)
-        return self.run('--calc', path, '--program-folder', self.program)
-
-    def script(self, lines):
-        path = os.path.join(self.root, 'script.txt')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(lines)
-        return self.run('--script', path, cwd=self.program)
-
-
-def texts(state):
-    return {int(k): v.get('text') for k, v in state['controls'].items()}
-
-
-def one_state(test, done):
-    test.assertEqual(done.returncode, 0, done.stderr)
-    lines = done.stdout.splitlines()
-    test.assertEqual(len(lines), 1)
-    return json.loads(lines[0])
-
-
-class CalcMode(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.suite = Suite()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.suite.tmp.cleanup()
+class CalcMode(headless.SuiteForTheClass):
+    suite_class = Suite
 
     def expect_design(self, state, kw, expected, messages):
         shown = texts(state)
@@ -219,21 +163,16 @@ class CalcMode(unittest.TestCase):
         self.assertEqual(shown[1103], expected['AL'])
 
     def test_unreadable_inputs_and_bad_options(self):
-        done = self.suite.run('--calc', os.path.join(self.suite.root, 'none.sav'), '--program-folder',
-                              self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav')
         self.assertEqual(done.returncode, 2)
         self.assertEqual(self.suite.run('--frobnicate').returncode, 64)
 
 
-class ScriptMode(unittest.TestCase):
-    def setUp(self):
-        self.suite = Suite()
-        self.addCleanup(self.suite.tmp.cleanup)
+class ScriptMode(headless.SuiteForEachTest):
+    suite_class = Suite
 
     def states(self, script):
-        done = self.suite.script(script)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        return [json.loads(line) for line in done.stdout.splitlines()]
+        return headless.states(self, self.suite.script(script))
 
     def test_auto_reflected_voltage(self):
         for name in ('auto reflected voltage (0.9 Umin)', 'auto reflected voltage (switch limit)'):

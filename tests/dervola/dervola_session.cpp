@@ -1,7 +1,5 @@
 #include "dervola_session.h"
 
-#include <filesystem>
-
 #include "support/fixture_data.h"
 
 namespace testing_support {
@@ -22,18 +20,13 @@ const std::string kT106 = "[T106 26.9/14.5/11.1]\r\nOD = 26,92\r\nID = 14.48\r\n
 const std::string kCoresText = std::string(kFixtureCores) + kT106;
 const char* const kDervolaCores = kCoresText.c_str();
 
-DervolaSuite::DervolaSuite(bool withWires, bool withMaterials) {
-    std::filesystem::create_directories(root.path() / "Dervola");
+DervolaSuite::DervolaSuite(bool withWires, bool withMaterials) : ProgramSuite("Dervola") {
     if (withWires) root.writeUtf16("Wire.txt", kDervolaWires);
     if (withMaterials) {
         root.writeUtf16("Powder_Materials/-26 MicroMetals Yellow-White.txt", kDervolaMicroMetals26);
         root.writeUtf16("Powder_Materials/125u Kool Mu Magnetics.txt", kFixtureKoolMu125);
     }
     root.writeUtf16("Bases_Cores/PowderCores.txt", kDervolaCores);
-}
-
-std::string DervolaSuite::dataFolder() const {
-    return root.str() + static_cast<char>(std::filesystem::path::preferred_separator);
 }
 
 DervolaRun runDervola(const DervolaSuite& suite, const std::string& script) {

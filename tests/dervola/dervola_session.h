@@ -8,7 +8,7 @@
 
 #include "dervola_dialog.h"
 #include "support/program_run.h"
-#include "support/temp_folder.h"
+#include "support/program_suite.h"
 
 namespace testing_support {
 
@@ -16,12 +16,8 @@ extern const char* const kDervolaWires;         // 0.1 to 2 mm, with 0.38 mm amo
 extern const char* const kDervolaMicroMetals26;  // the fallback material
 extern const char* const kDervolaCores;         // the eight rings of the fixture and a T106
 
-struct DervolaSuite {
-    TempFolder root;
+struct DervolaSuite : ProgramSuite {
     DervolaSuite(bool withWires = true, bool withMaterials = true);
-    std::string program() const { return (root.path() / "Dervola").string(); }
-    std::string dataFolder() const;  // with its trailing separator
-    std::string programFile(const std::string& name) const { return root.readBytes("Dervola/" + name); }
 };
 
 using DervolaRun = ProgramRun<CDervolaDlg>;

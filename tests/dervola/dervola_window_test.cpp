@@ -9,6 +9,9 @@
 #include "core/utf.h"
 #include "dervola_session.h"
 #include "dervola_template.h"
+#include "support/ring_addition_checks.h"
+#include "support/shown_texts.h"
+#include "support/start_refusal_checks.h"
 
 using namespace testing_support;
 using namespace dervola;
@@ -101,16 +104,12 @@ const std::string kDefaultSaveName =
 TEST(DervolaStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     DervolaSuite suite(/*withWires=*/false);
     DervolaRun run = runDervola(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(suite.programFile("Dervola.ini"), utf16File(dervolaDefaultsText()));
 
     DervolaSuite noMaterials(true, /*withMaterials=*/false);
     DervolaRun ended = runDervola(noMaterials, "");
-    EXPECT_TRUE(ended.startFailed);
-    ASSERT_EQ(ended.messages.size(), 1u);
-    EXPECT_EQ(ended.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(ended));
 }
 
 TEST(DervolaStart, TheDefaultsAreDesignedAtOnce) {
@@ -151,9 +150,7 @@ TEST(DervolaStart, RestoresTheSettings) {
                                                            {"double3", ""}}));
     DervolaRun run = runDervola(suite, "end");
     // The names that begin entries become those entries; 7 rings obey the limit of 3.
-    EXPECT_EQ(run.text(kCore), "D 23.6/14.4/8.9");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kRingCount), "3");
+    expectTexts(run, {{kCore, "D 23.6/14.4/8.9"}, {kMaterial, "125u Kool Mu Magnetics"}, {kRingCount, "3"}});
     EXPECT_EQ(run.dialog->control(kBipolar2).checked, 1);
     EXPECT_EQ(run.dialog->control(kBipolar3).checked, 0);  // no key: not checked
     EXPECT_EQ(run.text(kTurns2).substr(run.text(kTurns2).size() - 2), "x2");
@@ -176,9 +173,7 @@ TEST(DervolaStart, KeysAreReadAtLineStartsAndCoresByTheirWholeHeader) {
     EXPECT_NE(run.output.find("\"1009\":{\"kind\":\"edit\",\"text\":\"6\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"1120\":{\"kind\":\"edit\",\"text\":\"30\""), std::string::npos) << run.output;
     // "T106" is a record of its own, not the start of the shipped T106's header.
-    EXPECT_EQ(run.text(kCore), "T106");
-    EXPECT_EQ(run.text(kOuterDiameter), "40");
-    EXPECT_EQ(run.text(kLe), "98");
+    expectTexts(run, {{kCore, "T106"}, {kOuterDiameter, "40"}, {kLe, "98"}});
 }
 
 TEST(DervolaWindow, TheRingCountStaysAtThreeOrBelow) {
@@ -273,22 +268,15 @@ TEST(DervolaCore, AddModeOpensTheCoreFieldsAndLeavingItRestoresTheCore) {
 TEST(DervolaCore, AddingACoreAppendsItsRecordAndSelectsIt) {
     DervolaSuite suite;
     DervolaRun refused = runDervola(suite, "check 1032 1\nclick 6\ntype 1034 \"HF 40/24/15\"\ntype 1120 40\nclick 6\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
     EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "");
 
     DervolaRun added = runDervola(suite,
                                   "check 1032 1\ntype 1034 \"HF 40/24/15\"\n"
                                   "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1028 107\ntype 1030 98\n"
                                   "click 6\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_EQ(added.text(kAn), "452.4");  // π/4 × 24²
-    EXPECT_FALSE(added.enabled(kOuterDiameter));
     EXPECT_NE(added.text(kTurns1), "");
     EXPECT_EQ(runDervola(suite, "end").text(kCore), "HF 40/24/15");  // remembered at exit
 }
@@ -336,9 +324,7 @@ TEST(DervolaLoad, AFileWithAnotherCoreAndMaterialIsDesignedWithThem) {
     EXPECT_NE(run.output.find("\"dialog\":\"COpenFile\",\"caption\":\"Открыть файл...\""), std::string::npos);
     EXPECT_NE(run.output.find("\"1001\":{\"kind\":\"edit\""), std::string::npos) << run.output;  // read-only name field
     EXPECT_TRUE(run.messages.empty());
-    EXPECT_EQ(run.text(kCore), "D 23.6/14.4/8.9");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kRingCount), "3");
+    expectTexts(run, {{kCore, "D 23.6/14.4/8.9"}, {kMaterial, "125u Kool Mu Magnetics"}, {kRingCount, "3"}});
     expectLabels(run, kStackOfThreeKoolMu);
     EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
 }
@@ -348,10 +334,12 @@ TEST(DervolaLoad, ReadsBackEveryTextAndCheckBox) {
     suite.root.writeUtf16("Dervola/in.sav", settings({{"U2", "0"}, {"I3", "1,0"}, {"Ud4", "0.60"}, {"d21", "1.250"},
                                                        {"use_d", "1"}, {"double1", "1"}, {"double4", "1"}}));
     DervolaRun run = runDervola(suite, "click 4\nselect 1000 in.sav\nclick 1\nend");
-    EXPECT_EQ(run.text(kVoltage2), "0");
-    EXPECT_EQ(run.text(kCurrent3), "1.0");  // the calculation turned the comma into a point
-    EXPECT_EQ(run.text(kDiode4), "0.60");
-    EXPECT_EQ(run.text(kDiameter2), "1.250");  // output 2 is absent: its diameter is not looked at
+    expectTexts(run, {
+        {kVoltage2, "0"},
+        {kCurrent3, "1.0"},  // the calculation turned the comma into a point
+        {kDiode4, "0.60"},
+        {kDiameter2, "1.250"},  // output 2 is absent: its diameter is not looked at
+    });
     EXPECT_EQ(run.dialog->control(kUseDiameters).checked, 1);
     EXPECT_EQ(run.dialog->control(kBipolar1).checked, 1);
     EXPECT_EQ(run.dialog->control(kBipolar4).checked, 1);

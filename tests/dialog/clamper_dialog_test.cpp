@@ -10,9 +10,11 @@
 
 #include "headless/headless_backend.h"
 #include "headless/script.h"
+#include "support/shown_texts.h"
 
 using namespace suite;
 using namespace suite::clamper;
+using testing_support::expectTexts;
 
 namespace {
 
@@ -62,33 +64,27 @@ TEST(ClamperDialog, OpensWithBothCalculationsDone) {
     EXPECT_EQ(run.dialog->className(), "CClamperDlg");
     EXPECT_EQ(run.dialog->caption(), "Расчеты RCD клампера");
     // Fields from the caller and the kept values; Ures was empty: 0.3 · 100.
-    EXPECT_EQ(run.text(kReflectedVoltage), "110");
-    EXPECT_EQ(run.text(kPeakCurrent), "0.5");
-    EXPECT_EQ(run.text(kFrequency), "100");
-    EXPECT_EQ(run.text(kSpike), "100");
-    EXPECT_EQ(run.text(kResidualVoltage), "30");
-    EXPECT_EQ(run.text(kLeakage), "19");  // no automatic transfer on opening
-    EXPECT_EQ(run.text(kDrainCapacitance), "49");
-    EXPECT_EQ(run.text(kPrimaryInductance), "1.010");
-    EXPECT_EQ(run.text(kPrimaryInductanceUnit), "мГн");
-    EXPECT_EQ(run.text(kPeriodL1), "2");
-    EXPECT_EQ(run.text(kPeriodLs), "0.2");
+    expectTexts(run, {
+        {kReflectedVoltage, "110"}, {kPeakCurrent, "0.5"}, {kFrequency, "100"}, {kSpike, "100"},
+        {kResidualVoltage, "30"},
+        {kLeakage, "19"},  // no automatic transfer on opening
+        {kDrainCapacitance, "49"}, {kPrimaryInductance, "1.010"}, {kPrimaryInductanceUnit, "мГн"}, {kPeriodL1, "2"},
+        {kPeriodLs, "0.2"},
+    });
     // The first mode: C = 0.475 − 0.049 = 0.426 nF, also in the capacitor field.
     EXPECT_EQ(run.control(kSpikeMode).checked, 1);
     EXPECT_EQ(run.control(kCapacitorMode).checked, 0);
     EXPECT_TRUE(run.control(kSpike).enabled);
     EXPECT_FALSE(run.control(kCapacitor).enabled);
-    EXPECT_EQ(run.text(kResultLabel), "Емкость конденсатора");
-    EXPECT_EQ(run.text(kResultUnit), "нФ");
-    EXPECT_EQ(run.text(kResult), "0.426");
-    EXPECT_EQ(run.text(kCapacitor), "0.426");
+    expectTexts(run, {
+        {kResultLabel, "Емкость конденсатора"}, {kResultUnit, "нФ"}, {kResult, "0.426"}, {kCapacitor, "0.426"},
+    });
     // F·Ct = 0.0475: R1 = 1 / (ln(140/110) · 0.0475) = 87.30, P1 = 0.0015 · 0.0475 · 3750 = 0.267;
     // R2 = 1 / (ln(210/110) · 0.0475) = 32.56, P2 = 0.001 · 0.0475 · 16000 = 0.760.
-    EXPECT_EQ(run.text(kSlowResistance), "87.3");
-    EXPECT_EQ(run.text(kSlowPower), "0.267");
-    EXPECT_EQ(run.text(kFastResistance), "32.6");
-    EXPECT_EQ(run.text(kFastPower), "0.760");
-    EXPECT_EQ(run.text(kSlowDiode), "FR107");
+    expectTexts(run, {
+        {kSlowResistance, "87.3"}, {kSlowPower, "0.267"}, {kFastResistance, "32.6"}, {kFastPower, "0.760"},
+        {kSlowDiode, "FR107"},
+    });
     // L1 = 1010 µH: Ceq = 10⁶ / (π² · 1010) = 100.32 pF, Ls = 1010 · 0.1² = 10.10 µH.
     EXPECT_EQ(run.text(kDrainCapacitanceResult), "100.32");
     EXPECT_EQ(run.text(kLeakageResult), "10.10");
@@ -192,38 +188,33 @@ TEST(ClamperDialog, ModeRadiosSwitchFieldLabelAndCalculate) {
     EXPECT_EQ(second.control(kCapacitorMode).checked, 1);
     EXPECT_FALSE(second.control(kSpike).enabled);
     EXPECT_TRUE(second.control(kCapacitor).enabled);
-    EXPECT_EQ(second.text(kResultLabel), "Амплитуда выброса");
-    EXPECT_EQ(second.text(kResultUnit), "В");
-    EXPECT_EQ(second.text(kResult), "100.0");
-    EXPECT_EQ(second.text(kCapacitor), "0.426");
-    EXPECT_EQ(second.text(kFastResistance), "32.6");
+    expectTexts(second, {
+        {kResultLabel, "Амплитуда выброса"}, {kResultUnit, "В"}, {kResult, "100.0"}, {kCapacitor, "0.426"},
+        {kFastResistance, "32.6"},
+    });
 
     // A typed capacitor: Ct = 0.9/1000 + 100/10⁶ = 0.001 µF with Ls = 40 µH: V = 0.5 · √40000 = 100 V,
     // F·Ct = 0.1: R1 = 1 / (0.1 · ln(130/110)) = 59.86 kOhm, R2 = 1 / (0.1 · ln(210/110)) = 15.47 kOhm,
     // P2 = 0.001 · 0.1 · (5000 + 11000) = 1.600 W.
     ClampRun typed = runClamper("radio 1003\ntype 1004 \"0,9\"\ntype 1008 100\ntype 1007 40\ntype 1009 20\nclick 1");
-    EXPECT_EQ(typed.text(kResult), "100.0");
-    EXPECT_EQ(typed.text(kCapacitor), "0.9");
-    EXPECT_EQ(typed.text(kSlowResistance), "59.9");
-    EXPECT_EQ(typed.text(kFastResistance), "15.5");
-    EXPECT_EQ(typed.text(kFastPower), "1.600");
+    expectTexts(typed, {
+        {kResult, "100.0"}, {kCapacitor, "0.9"}, {kSlowResistance, "59.9"}, {kFastResistance, "15.5"},
+        {kFastPower, "1.600"},
+    });
 
     ClampRun back = runClamper("radio 1003\ntype 1004 5\nradio 1001");
     EXPECT_TRUE(back.control(kSpike).enabled);
     EXPECT_FALSE(back.control(kCapacitor).enabled);
-    EXPECT_EQ(back.text(kResultLabel), "Емкость конденсатора");
-    EXPECT_EQ(back.text(kResultUnit), "нФ");
-    EXPECT_EQ(back.text(kCapacitor), "0.426");
-    EXPECT_EQ(back.text(kResult), "0.426");
+    expectTexts(back, {
+        {kResultLabel, "Емкость конденсатора"}, {kResultUnit, "нФ"}, {kCapacitor, "0.426"}, {kResult, "0.426"},
+    });
 }
 
 TEST(ClamperDialog, EnterCalculatesAndKeepsTheDialogOpen) {
     // ΔU = 50 V: Ct = 19 · 0.25 / 2500 = 0.0019 µF, C = 1.9 − 0.049 = 1.851 nF; Ures stays 30.
     ClampRun run = runClamper("type 1002 50\nclick 1\ndump");
     EXPECT_NE(run.output.find("\"dialog\":\"CClamperDlg\""), std::string::npos);
-    EXPECT_EQ(run.text(kResult), "1.851");
-    EXPECT_EQ(run.text(kCapacitor), "1.851");
-    EXPECT_EQ(run.text(kResidualVoltage), "30");
+    expectTexts(run, {{kResult, "1.851"}, {kCapacitor, "1.851"}, {kResidualVoltage, "30"}});
     EXPECT_EQ(run.result, dlg::IDCANCEL);
     // Typing alone calculates nothing.
     ClampRun typed = runClamper("type 1002 50");
@@ -235,16 +226,13 @@ TEST(ClamperDialog, LeakageButtonAndAutomaticTransfer) {
     ClampRun manual = runClamper("type 1022 \"2,5\"\nclick 1025");
     EXPECT_EQ(manual.text(kPeriodL1), "2.5");
     // Ceq = 2.5² / (4π² · 1010) · 10⁶ = 156.75 pF, Ls = 1010 · (0.2/2.5)² = 6.4640 µH.
-    EXPECT_EQ(manual.text(kDrainCapacitanceResult), "156.75");
-    EXPECT_EQ(manual.text(kLeakageResult), "6.46");
-    EXPECT_EQ(manual.text(kDrainCapacitance), "49");
-    EXPECT_EQ(manual.text(kLeakage), "19");
+    expectTexts(manual, {
+        {kDrainCapacitanceResult, "156.75"}, {kLeakageResult, "6.46"}, {kDrainCapacitance, "49"}, {kLeakage, "19"},
+    });
 
     // With it the two results go into Ceq and Ls; the clamp is not calculated again.
     ClampRun transfer = runClamper("check 1024 1\nclick 1025");
-    EXPECT_EQ(transfer.text(kDrainCapacitance), "100.32");
-    EXPECT_EQ(transfer.text(kLeakage), "10.10");
-    EXPECT_EQ(transfer.text(kResult), "0.426");
+    expectTexts(transfer, {{kDrainCapacitance, "100.32"}, {kLeakage, "10.10"}, {kResult, "0.426"}});
     const ClampValues values = transfer.dialog->values();
     EXPECT_EQ(values.Ceq, "100.32");
     EXPECT_EQ(values.Ls, "10.10");
@@ -253,9 +241,9 @@ TEST(ClamperDialog, LeakageButtonAndAutomaticTransfer) {
     ClampCallerValues micro = kCaller;
     micro.primaryInductanceUnit = "мкГн";
     ClampRun small = runClamper("", micro);
-    EXPECT_EQ(small.text(kPrimaryInductanceUnit), "мкГн");
-    EXPECT_EQ(small.text(kDrainCapacitanceResult), "100318.00");
-    EXPECT_EQ(small.text(kLeakageResult), "0.01");
+    expectTexts(small, {
+        {kPrimaryInductanceUnit, "мкГн"}, {kDrainCapacitanceResult, "100318.00"}, {kLeakageResult, "0.01"},
+    });
 }
 
 TEST(ClamperDialog, ValuesGoBackWhateverClosesTheDialog) {
@@ -311,14 +299,10 @@ TEST(ClamperDialog, RefusalsNameTheFieldAndShowNoNumbers) {
     }
     // The results of a refused clamp calculation are emptied; the leakage results stay.
     ClampRun refused = runClamper("type 1006 0\nclick 1");
-    EXPECT_EQ(refused.text(kResult), "");
-    EXPECT_EQ(refused.text(kFastPower), "");
-    EXPECT_EQ(refused.text(kLeakageResult), "10.10");
+    expectTexts(refused, {{kResult, ""}, {kFastPower, ""}, {kLeakageResult, "10.10"}});
     // A refused leakage calculation transfers nothing.
     ClampRun noTransfer = runClamper("check 1024 1\ntype 1022 0\nclick 1025");
-    EXPECT_EQ(noTransfer.text(kLeakage), "19");
-    EXPECT_EQ(noTransfer.text(kDrainCapacitance), "49");
-    EXPECT_EQ(noTransfer.text(kDrainCapacitanceResult), "");
+    expectTexts(noTransfer, {{kLeakage, "19"}, {kDrainCapacitance, "49"}, {kDrainCapacitanceResult, ""}});
 }
 
 TEST(ClamperDialog, ADrainCapacitanceThatSufficesShowsZeroWithTheReason) {

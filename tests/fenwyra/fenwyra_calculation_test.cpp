@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 
 using namespace fenwyra;
 
@@ -19,12 +20,8 @@ namespace {
 const suite::GappedFerriteCore kE36{120, 140, 80, 1800, 0, 0};
 
 struct Fixture {
-    suite::FerriteMaterial material;
-    suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
-    Fixture() {
-        material.loadText(testing_support::kPowerLawFerrite);
-        material.name = "N87 Epcos";
-    }
+    suite::FerriteMaterial material = testing_support::powerLawFerrite("N87 Epcos");
+    suite::WireTable wires = testing_support::fixtureWireTable();
     PfcOutcome run(PfcFields& f, const suite::GappedFerriteCore& core = kE36, int passes = kMaxDesignPasses) const {
         return calculatePfcChoke(f, core, material, wires, passes);
     }

@@ -9,13 +9,14 @@ compared with that independent working.
 import json
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import headless  # noqa: E402
 import reference_pfc_ferrite as ref  # noqa: E402
+from headless import texts, utf16  # noqa: E402
 
 EXE = None
 
@@ -31,10 +32,6 @@ KEYS = ['core', 'mater', 'zazor', 'yes_al', 'Fconv', 'Irip', 'j', 'Umin', 'Umax'
 DEFAULTS = dict(core='E 36/18/11', mater='N87 Epcos', zazor='1', yes_al='0', Fconv='100', Irip='40', j='5', Umin='85',
                 Umax='265', U2min='320', U2nom='400', U2max='420', P2='100', d11='0,63', yes_d='0')
 STOP = 'Расчеты прерваны.\n'
-
-
-def utf16(text):
-    return b'\xff\xfe' + text.encode('utf-16-le')
 
 
 def saved_file(**values):
@@ -112,49 +109,25 @@ REFUSALS = {
 }
 
 
-class Suite:
+class Suite(headless.SuiteFolder):
     def __init__(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.root = self.tmp.name
-        self.program = os.path.join(self.root, 'suite', 'Fenwyra')
-        os.makedirs(self.program)
-        self.write('suite/Wire.txt', ''.join('d%d\t= %s\r\ndiz%d\t= %s\r\n' % (i + 1, d, i + 1, z)
-                                              for i, (d, z) in enumerate(ref.WIRES)))
+        super().__init__(EXE, 'suite/Fenwyra')
+        self.write('suite/Wire.txt', headless.wire_table_text(ref.WIRES))
         for m in ref.MATERIALS:
             self.write('suite/Ferrites_Materials/%s.txt' % m['name'], ref.material_text(m))
         self.write('suite/Bases_Cores/FerritesCores.txt', ref.core_text())
 
-    def path(self, relative):
-        return os.path.join(self.root, relative)
-
-    def write(self, relative, text):
-        path = self.path(relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'wb') as f:
-            f.write(utf16(text))
-        return path
-
-    def run(self, *args, cwd=None):
-        return subprocess.run([EXE, *args], capture_output=True, text=True, cwd=cwd, timeout=60)
-
     def calc(self, saved):
-        done = self.run('--calc', self.write('in.sav', saved), '--program-folder', self.program)
+        done = super().calc(saved)
         assert done.returncode == 0, done.stderr
         lines = done.stdout.splitlines()
         assert len(lines) == 1, lines
         return json.loads(lines[0])
 
     def script(self, lines):
-        path = self.path('script.txt')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(lines)
-        done = self.run('--script', path, cwd=self.program)
+        done = super().script(lines)
         assert done.returncode == 0, done.stderr
         return [json.loads(line) for line in done.stdout.splitlines()]
-
-
-def texts(state):
-    return {int(k): v.get('text') for k, v in state['controls'].items()}
 
 
 def messages(state):
@@ -162,14 +135,8 @@ def messages(state):
     return [m['text'] for m in state['messages']]
 
 
-class CalcMode(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.suite = Suite()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.suite.tmp.cleanup()
+class CalcMode(headless.SuiteForTheClass):
+    suite_class = Suite
 
     def test_every_label_of_every_case_matches_the_independent_working(self):
         start = ref.design()
@@ -245,19 +212,15 @@ class CalcMode(unittest.TestCase):
                     self.assertEqual(state['hints']['1058'], FLUX_HINT)
 
     def test_unreadable_inputs_and_bad_options(self):
-        done = self.suite.run('--calc', self.suite.path('none.sav'), '--program-folder', self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav')
         self.assertEqual(done.returncode, 2)
-        empty = os.path.join(self.suite.root, 'empty', 'Fenwyra')
-        os.makedirs(empty, exist_ok=True)
-        done = self.suite.run('--calc', self.suite.write('x.sav', ''), '--program-folder', empty)
+        done = self.suite.calc_without_data('x.sav')
         self.assertEqual(done.returncode, 2)
         self.assertEqual(self.suite.run('--frobnicate').returncode, 64)
 
 
-class ScriptMode(unittest.TestCase):
-    def setUp(self):
-        self.suite = Suite()
-        self.addCleanup(self.suite.tmp.cleanup)
+class ScriptMode(headless.SuiteForEachTest):
+    suite_class = Suite
 
     def test_shape_radios_refill_the_list(self):
         etd, other, e = self.suite.script('radio 1014\ndump\nradio 1015\ndump\nradio 1011\ndump\nend\n')

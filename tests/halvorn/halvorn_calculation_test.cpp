@@ -8,9 +8,12 @@
 #include <limits>
 #include <utility>
 
+#include "support/fixture_materials.h"
 #include "support/halvorn_session.h"
 
 using namespace halvorn;
+using testing_support::fixturePowderMaterial;
+using testing_support::fixtureWireTable;
 using testing_support::kFixtureKoolMu125;
 using testing_support::kFixtureWires;
 
@@ -20,12 +23,8 @@ const RingCore kRing26{26.9, 14.7, 11.2, 65.4, 63.5};
 const RingCore kRing10{10.2, 5.1, 4, 9.5, 23};
 
 struct Fixture {
-    suite::PowderMaterial material;
-    suite::WireTable wires = suite::WireTable::fromText(kFixtureWires);
-    Fixture() {
-        material.name = "125u Kool Mu Magnetics";
-        material.loadText(kFixtureKoolMu125);
-    }
+    suite::PowderMaterial material = fixturePowderMaterial("125u Kool Mu Magnetics", kFixtureKoolMu125);
+    suite::WireTable wires = fixtureWireTable();
 };
 
 struct Expected {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "frame/headless_run.h"
 #include "halvorn_template.h"
+#include "support/calc_json.h"
 #include "support/halvorn_session.h"
+#include "support/ring_addition_checks.h"
+#include "support/start_refusal_checks.h"
+#include "support/shown_texts.h"
 
 using namespace testing_support;
 using namespace halvorn;
@@ -25,19 +28,15 @@ const std::string kDefaultSaveName =
 TEST(HalvornStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     HalvornSuite suite(/*withWires=*/false);
     HalvornRun run = runHalvorn(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(run.messages[0].caption, "Внимание!");
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
     EXPECT_EQ(suite.programFile("Halvorn.ini"), halvornDefaultsFile());
 }
 
 TEST(HalvornStart, WithoutMaterialFilesTheProgramEnds) {
     HalvornSuite suite(true, /*withMaterials=*/false);
     HalvornRun run = runHalvorn(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(run));
 }
 
 TEST(HalvornStart, ShowsTheRestoredInputs) {
@@ -55,9 +54,11 @@ TEST(HalvornStart, ShowsTheRestoredInputs) {
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
     EXPECT_EQ(run.text(kMaterial), "60u Kool Mu Magnetics");
     EXPECT_EQ(run.dialog->control(kMaterial).selected, 2);
-    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");  // not in the list: the default core
-    EXPECT_EQ(run.text(kInductance), "47");
-    EXPECT_EQ(run.text(kFrequency), "");  // a missing key empties its field
+    expectTexts(run, {
+        {kCore, "D 26.9/14.7/11.2"},  // not in the list: the default core
+        {kInductance, "47"},
+        {kFrequency, ""},  // a missing key empties its field
+    });
     EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
     EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
     EXPECT_EQ(run.text(kUoffLabel), "Напряжение на дросселе, ключ выключен");
@@ -96,15 +97,17 @@ TEST(HalvornWindow, FieldRules) {
                                 "radio 1001\n"
                                 "click 1\n"
                                 "end\n");
-    EXPECT_EQ(run.text(kRingCount), "9");
-    EXPECT_EQ(run.text(kFrequency), "0.47");
-    EXPECT_EQ(run.text(kMinCurrent), "1.000");  // a tenth of the rated current
-    EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
+    expectTexts(run, {
+        {kRingCount, "9"}, {kFrequency, "0.47"},
+        {kMinCurrent, "1.000"},  // a tenth of the rated current
+        {kUonLabel, "Напряжение на дросселе, ключ включен"},
+    });
 
     HalvornRun zero = runHalvorn(suite, "type 1014 0\nclick 1\nradio 1000\nend");
-    EXPECT_EQ(zero.text(kRingCount), "1");
-    EXPECT_EQ(zero.text(kUonLabel), "Амплитуда импульса перед дросселем");
-    EXPECT_EQ(zero.text(kUoffLabel), "Постоянное напряжение после дросселя");
+    expectTexts(zero, {
+        {kRingCount, "1"}, {kUonLabel, "Амплитуда импульса перед дросселем"},
+        {kUoffLabel, "Постоянное напряжение после дросселя"},
+    });
 }
 
 TEST(HalvornWindow, MinimumCurrentModeSwitchesTheFields) {
@@ -206,12 +209,11 @@ TEST(HalvornLoad, ReadsBackEveryText) {
                           "Udc\t= 5\r\nInom\t= 3\r\nImin\t= 0,3\r\nus_Imin= 1\r\nF\t= 50\r\nj\t= 4\r\ndprov\t= 0,8\r\n"
                           "use_D\t= 1\r\n");
     HalvornRun run = runHalvorn(suite, "click 4\nselect 1000 in.sav\nclick 1\nend");
-    EXPECT_EQ(run.text(kInductance), "0047");
-    EXPECT_EQ(run.text(kUon), "1.5  V");  // the calculation after loading turned the comma into a point
-    EXPECT_EQ(run.text(kMinCurrent), "0.3");
-    EXPECT_EQ(run.text(kDiameter), "0.8");
-    EXPECT_EQ(run.text(kRingCount), "2");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
+    expectTexts(run, {
+        {kInductance, "0047"},
+        {kUon, "1.5  V"},  // the calculation after loading turned the comma into a point
+        {kMinCurrent, "0.3"}, {kDiameter, "0.8"}, {kRingCount, "2"}, {kMaterial, "125u Kool Mu Magnetics"},
+    });
     EXPECT_EQ(run.dialog->control(kUseOther).checked, 1);
     EXPECT_EQ(run.dialog->control(kUseDiameter).checked, 1);
     EXPECT_FALSE(run.dialog->control(kInductance).enabled);
@@ -281,19 +283,16 @@ TEST(HalvornStart, WorksWhenTheSettingsFileCannotBeRead) {
 TEST(HalvornCore, SelectingACoreShowsItsDataAndCalculates) {
     HalvornSuite suite;
     HalvornRun run = runHalvorn(suite, "select 1034 \"D 10.2/5.1/4\"\nend");
-    EXPECT_EQ(run.text(kOuterDiameter), "10.2");
-    EXPECT_EQ(run.text(kInnerDiameter), "5.1");
-    EXPECT_EQ(run.text(kHeight), "4");
-    EXPECT_EQ(run.text(kLe), "23");
-    EXPECT_EQ(run.text(kAe), "9.50");  // the stack's cross-section, from the calculation
-    EXPECT_EQ(run.text(kAn), "20.4");
+    expectTexts(run, {
+        {kOuterDiameter, "10.2"}, {kInnerDiameter, "5.1"}, {kHeight, "4"}, {kLe, "23"},
+        {kAe, "9.50"},  // the stack's cross-section, from the calculation
+        {kAn, "20.4"},
+    });
     EXPECT_NE(run.text(kTurns), "");
     // The start-up selected the remembered core, whose catalogue text has a decimal comma.
     HalvornRun start = runHalvorn(suite, "end");
     EXPECT_EQ(start.dialog->control(kCore).selected, 6);
-    EXPECT_EQ(start.text(kOuterDiameter), "26.9");
-    EXPECT_EQ(start.text(kTurns), "13");
-    EXPECT_EQ(start.text(kInductanceRated), "20.496");
+    expectTexts(start, {{kOuterDiameter, "26.9"}, {kTurns, "13"}, {kInductanceRated, "20.496"}});
 }
 
 TEST(HalvornCore, LeavingTheAddModeReturnsToThePreviousCoreAndCalculates) {
@@ -317,9 +316,7 @@ TEST(HalvornCore, LeavingTheAddModeReturnsToThePreviousCoreAndCalculates) {
 TEST(HalvornCore, AddingACoreAppendsItsRecordAndSelectsIt) {
     HalvornSuite suite;
     HalvornRun refused = runHalvorn(suite, "check 1032 1\nclick 6\ntype 1034 \"HF 40/24/15\"\nclick 6\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
     EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "");
 
     HalvornRun added = runHalvorn(suite,
@@ -327,49 +324,27 @@ TEST(HalvornCore, AddingACoreAppendsItsRecordAndSelectsIt) {
                                   "type 1034 \"HF 40/24/15\"\n"
                                   "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1028 107\ntype 1030 98\n"
                                   "click 6\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
-    EXPECT_FALSE(added.dialog->control(kOuterDiameter).enabled);
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_NE(added.text(kTurns), "");
     // The next start lists it among the shipped rings.
     HalvornRun next = runHalvorn(suite, "end");
     EXPECT_EQ(next.text(kCore), "HF 40/24/15");
 }
 
-namespace {
-// --calc of a saved file in the fixture's program folder; the JSON line it prints.
-std::string calcJson(const HalvornSuite& suite, const std::string& saved, int* status = nullptr) {
-    suite.root.writeUtf16("in.sav", saved);
-    CurrentFolder keep(std::filesystem::current_path());
-    suite::HeadlessOptions options;
-    options.mode = suite::HeadlessOptions::Mode::Calc;
-    options.file = (suite.root.path() / "in.sav").string();
-    options.programFolder = suite.program();
-    std::ostringstream out, err;
-    const int code = suite::runHeadless(options, [] { return std::make_unique<CHalvornDlg>(); }, out, err);
-    if (status) *status = code;
-    return out.str();
-}
-std::string field(int id, const std::string& text) {
-    return "\"" + std::to_string(id) + "\":{\"kind\":\"static\",\"text\":\"" + text + "\"";
-}
-}  // namespace
-
 TEST(HalvornCalc, StackOfNineRingsAndTheMinimumCurrentMode) {
     HalvornSuite suite;
     int status = -1;
-    const std::string json = calcJson(suite,
-                                      "core\t= D 26.9/14.7/11.2\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 9\r\n"
-                                      "another\t= 0\r\nL\t= 20\r\nUimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\n"
-                                      "us_Imin= 1\r\nF\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nuse_D\t= 0\r\n",
-                                      &status);
+    const std::string json =
+        calcJson<CHalvornDlg>(suite,
+                              "core\t= D 26.9/14.7/11.2\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 9\r\n"
+                              "another\t= 0\r\nL\t= 20\r\nUimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\n"
+                              "us_Imin= 1\r\nF\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nuse_D\t= 0\r\n",
+                              &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
     EXPECT_NE(json.find("\"1028\":{\"kind\":\"edit\",\"text\":\"588.60\""), std::string::npos) << json;  // 9 × 65.4
-    EXPECT_NE(json.find(field(kInductanceDesignLabel, "Индуктивность дросселя на минимальном токе")), std::string::npos);
+    EXPECT_NE(json.find(staticControlJson(kInductanceDesignLabel, "Индуктивность дросселя на минимальном токе")),
+              std::string::npos);
     EXPECT_NE(json.find("\"1014\":{\"kind\":\"edit\",\"text\":\"9\""), std::string::npos);
     EXPECT_FALSE(suite.root.exists("Halvorn/Halvorn.ini"));  // --calc writes nothing
 }
@@ -378,16 +353,17 @@ TEST(HalvornCalc, MessagesOfTheRunInOrder) {
     HalvornSuite suite;
     // The start-up calculates the defaults silently; the loaded file is discontinuous
     // at rated load and wants a 0,51 mm wire.
-    const std::string json = calcJson(suite,
-                                      "core\t= D 26.9\r\nmater\t= 125u\r\nstek\t= 1\r\nanother\t= 0\r\nL\t= 3\r\n"
-                                      "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 1\r\nImin\t= 1\r\nus_Imin= 0\r\nF\t= 100\r\n"
-                                      "j\t= 7\r\ndprov\t= 0,51\r\nuse_D\t= 0\r\n");
+    const std::string json =
+        calcJson<CHalvornDlg>(suite,
+                              "core\t= D 26.9\r\nmater\t= 125u\r\nstek\t= 1\r\nanother\t= 0\r\nL\t= 3\r\n"
+                              "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 1\r\nImin\t= 1\r\nus_Imin= 0\r\nF\t= 100\r\n"
+                              "j\t= 7\r\ndprov\t= 0,51\r\nuse_D\t= 0\r\n");
     const size_t diameter = json.find("Указанный желаемый диаметр 0.51 мм заменен на ближайший стандартный диаметр 0.53 мм");
     const size_t discontinuous = json.find("При заданном номинальном выходном токе получился разрывной ток в дросселе.");
     ASSERT_NE(diameter, std::string::npos) << json;
     ASSERT_NE(discontinuous, std::string::npos) << json;
     EXPECT_LT(diameter, discontinuous);
-    EXPECT_NE(json.find(field(kRipple, "14.835")), std::string::npos) << json;
+    EXPECT_NE(json.find(staticControlJson(kRipple, "14.835")), std::string::npos) << json;
     EXPECT_NE(json.find("\"1015\":{\"kind\":\"edit\",\"text\":\"7.418\""), std::string::npos) << json;
 }
 

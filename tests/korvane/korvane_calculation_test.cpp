@@ -18,6 +18,7 @@
 #include "core/numbers.h"
 
 #include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 
 using namespace korvane;
 
@@ -26,12 +27,8 @@ namespace {
 const FerriteCore kE25{52, 87, 57.5, 1800, 0, 0};
 
 struct Fixture {
-    suite::FerriteMaterial material;
-    suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
-    Fixture() {
-        material.name = "Power law";
-        material.loadText(testing_support::kPowerLawFerrite);
-    }
+    suite::FerriteMaterial material = testing_support::powerLawFerrite();
+    suite::WireTable wires = testing_support::fixtureWireTable();
 };
 
 struct Secondary {

@@ -15,6 +15,7 @@
 #include "korvane_template.h"
 #include "support/fixture_data.h"
 #include "support/program_run.h"
+#include "support/program_suite.h"
 
 using namespace testing_support;
 using namespace korvane;
@@ -22,16 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Suite {
-    TempFolder root;
-    Suite() {
-        fs::create_directories(root.path() / "Korvane");
+struct Suite : ProgramSuite {
+    Suite() : ProgramSuite("Korvane") {
         root.writeUtf16("Wire.txt", kFixtureWires);
         root.writeUtf16("Ferrites_Materials/N87 Epcos.txt", kPowerLawFerrite);
         root.writeUtf16("Bases_Cores/FerritesCores.txt", kFixtureFerriteCores);
     }
-    fs::path program() const { return root.path() / "Korvane"; }
-    std::string settingsPath() const { return (program() / "Korvane.ini").string(); }
+    std::string settingsPath() const { return (fs::path(program()) / "Korvane.ini").string(); }
 };
 
 ProgramRun<CKorvaneDlg> runKorvane(const Suite& s, const std::string& script) {

@@ -4,6 +4,8 @@
 #include "korvane_template.h"
 #include "support/fixture_data.h"
 #include "support/program_run.h"
+#include "support/program_suite.h"
+#include "support/shown_texts.h"
 
 using namespace testing_support;
 using namespace korvane;
@@ -11,25 +13,18 @@ using namespace korvane;
 namespace {
 
 // <root>/Wire.txt, two ferrites, the ferrite catalogue, and <root>/Korvane/.
-struct KorvaneSuite {
-    TempFolder root;
-    KorvaneSuite() {
-        std::filesystem::create_directories(root.path() / "Korvane");
+struct KorvaneSuite : ProgramSuite {
+    KorvaneSuite() : ProgramSuite("Korvane") {
         root.writeUtf16("Wire.txt", kFixtureWires);
-        root.writeUtf16("Ferrites_Materials/N87 Epcos.txt", kPowerLawFerrite);
-        root.writeUtf16("Ferrites_Materials/3C90 Ferroxcube.txt", kPowerLawFerrite);
+        writePowerLawFerrites(root);
         root.writeUtf16("Bases_Cores/FerritesCores.txt", kFixtureFerriteCores);
     }
-    std::string ini() const { return utf16leText(root.readBytes("Korvane/Korvane.ini")); }
-    static std::string utf16leText(const std::string& bytes) {
-        std::string text = suite::utf16leToUtf8(bytes);
-        return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;  // without a byte-order mark
-    }
+    std::string ini() const { return textOfUtf16File(programFile("Korvane.ini")); }
 };
 
 using KorvaneRun = ProgramRun<CKorvaneDlg>;
 KorvaneRun runKorvane(const KorvaneSuite& s, const std::string& script) {
-    return runProgramDialog<CKorvaneDlg>(s.root.path() / "Korvane", script);
+    return runProgramDialog<CKorvaneDlg>(s.program(), script);
 }
 
 }  // namespace
@@ -44,10 +39,9 @@ TEST(KorvaneWindow, StartsWithTheDefaultDesign) {
     EXPECT_EQ(run.text(kCore), "E 25/13/7");
     EXPECT_EQ(run.text(kVe), "2.990");
     // The defaults case of the independent working (tests/korvane/reference_flyback.py).
-    EXPECT_EQ(run.text(kPrimaryTurns), "58");
-    EXPECT_EQ(run.text(kPrimaryWire), "витков, провод 0.3 x 1");
-    EXPECT_EQ(run.text(kRequired), "0.22");
-    EXPECT_EQ(run.text(kUsat), "1.216");
+    expectTexts(run, {
+        {kPrimaryTurns, "58"}, {kPrimaryWire, "витков, провод 0.3 x 1"}, {kRequired, "0.22"}, {kUsat, "1.216"},
+    });
     EXPECT_FALSE(run.enabled(kUsat));
     EXPECT_FALSE(run.enabled(kAe));
     EXPECT_EQ(run.dialog->hints().at(kPrimaryTurns), "Минимальное число витков первичной обмотки 57");
@@ -69,14 +63,10 @@ TEST(KorvaneWindow, SaveProposesTheName) {
 TEST(KorvaneWindow, SupplyAndFieldRules) {
     KorvaneSuite suite;
     KorvaneRun ac = runKorvane(suite, "radio 1004\nend");
-    EXPECT_EQ(ac.text(kUmin), "207");
-    EXPECT_EQ(ac.text(kUnom), "230");
-    EXPECT_EQ(ac.text(kUmax), "253");
+    expectTexts(ac, {{kUmin, "207"}, {kUnom, "230"}, {kUmax, "253"}});
     // Back to DC: × 1.35, and 230 × 1.35 = 310.5 is an exact half that rounds up.
     KorvaneRun dc = runKorvane(suite, "radio 1004\nradio 1003\nend");
-    EXPECT_EQ(dc.text(kUmin), "279");
-    EXPECT_EQ(dc.text(kUnom), "311");
-    EXPECT_EQ(dc.text(kUmax), "342");
+    expectTexts(dc, {{kUmin, "279"}, {kUnom, "311"}, {kUmax, "342"}});
 
     KorvaneRun fields = runKorvane(suite, "type 1014 85\ntype 1005 \"1e3\"\nradio 1010\nend");
     EXPECT_EQ(fields.text(kContinuity), "70");
@@ -88,9 +78,10 @@ TEST(KorvaneWindow, SupplyAndFieldRules) {
 TEST(KorvaneWindow, GapModeSwitchConvertsTheField) {
     KorvaneSuite suite;
     KorvaneRun al = runKorvane(suite, "radio 1041\nend");
-    EXPECT_EQ(al.text(kRequiredLabel), "Требуемая величина AL, не более");
-    EXPECT_EQ(al.text(kRequiredUnit), "");
-    EXPECT_EQ(al.text(kGapOrAl), "263");  // the AL of the gap design
+    expectTexts(al, {
+        {kRequiredLabel, "Требуемая величина AL, не более"}, {kRequiredUnit, ""},
+        {kGapOrAl, "263"},  // the AL of the gap design
+    });
     KorvaneRun back = runKorvane(suite, "radio 1041\nradio 1040\nend");
     EXPECT_EQ(back.text(kRequiredLabel), "Требуемый немагнитный зазор, не менее");
     EXPECT_EQ(back.text(kGapOrAl), "0.25");  // 263 nH back to about the gap it came from
@@ -125,7 +116,7 @@ TEST(KorvaneWindow, AddingCores) {
                                   "type 1060 42\ntype 1061 30\ntype 1062 15\ntype 1063 12\ntype 1064 21\ntype 1065 15\n"
                                   "click 6\nend");
     // Ae = D·C = 180, An = 0.8·(B − D)·h = 216, le = (B − D) + (A − B)/2 + D/2 + 4h + (H − h) = 96.
-    EXPECT_EQ(KorvaneSuite::utf16leText(suite.root.readBytes("Bases_Cores/UserFerritesCores.txt")),
+    EXPECT_EQ(textOfUtf16File(suite.root.readBytes("Bases_Cores/UserFerritesCores.txt")),
               "[E 42/21/15]\r\nAe = 180.00\r\nAn = 216.00\r\nle = 96.0\r\nmu = 1800\r\n\r\n");
     EXPECT_EQ(added.text(kCore), "E 42/21/15");
     EXPECT_EQ(added.dialog->control(kAddByDimensions).checked, 0);
@@ -294,7 +285,7 @@ TEST(KorvaneAddCore, TheNewCoreIsShownInItsShapesList) {
     KorvaneRun etd = runKorvane(suite,
                                 "radio 1054\ncheck 1073 1\ntype 1055 \"ETD 34/17/11\"\ntype 1067 97\ntype 1068 123\n"
                                 "type 1069 78.6\ntype 1071 2000\nclick 6\nend");
-    EXPECT_EQ(KorvaneSuite::utf16leText(suite.root.readBytes("Bases_Cores/UserFerritesCores.txt")),
+    EXPECT_EQ(textOfUtf16File(suite.root.readBytes("Bases_Cores/UserFerritesCores.txt")),
               "[ETD 34/17/11]\r\nAe = 97\r\nAn = 123\r\nle = 78.6\r\nmu = 2000\r\n\r\n");
     EXPECT_EQ(etd.text(kCore), "ETD 34/17/11");
     EXPECT_EQ(etd.dialog->control(kShapeETD).checked, 1);

@@ -12,7 +12,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 import reference_transformer as ref  # noqa: E402
+from headless import utf16  # noqa: E402
 
 failures = []
 
@@ -20,10 +22,6 @@ failures = []
 def check(name, cond, detail=''):
     if not cond:
         failures.append('%s: %s' % (name, detail))
-
-
-def utf16(text):
-    return b'\xff\xfe' + text.encode('utf-16-le')
 
 
 def script(exe, folder, lines):

@@ -7,16 +7,16 @@ example circuit, the core group and the ".sav-inv" files.
     python3 tests/quendra/headless_modes_test.py build/suite/Quendra/Quendra
 """
 
-import json
 import math
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import headless  # noqa: E402
 import reference_zcs as ref  # noqa: E402
+from headless import one_state, states, texts  # noqa: E402
 
 EXE = None
 
@@ -82,56 +82,20 @@ def saved_file(kw, **texts):
     return ''.join('%s\t= %s\r\n' % (key, number_text(v[key])) for key in KEYS)
 
 
-def utf16(text):
-    return b'\xff\xfe' + text.encode('utf-16-le')
-
-
-class Suite:
+class Suite(headless.SuiteFolder):
     def __init__(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.root = self.tmp.name
-        self.program = os.path.join(self.root, 'suite', 'Quendra')
-        os.makedirs(self.program)
-        self.write('suite/Wire.txt', ''.join('d%d\t= %s\r\ndiz%d\t= %s\r\n' % (i + 1, d, i + 1, z)
-                                              for i, (d, z) in enumerate(ref.WIRES)))
+        super().__init__(EXE, 'suite/Quendra')
+        self.write('suite/Wire.txt', headless.wire_table_text(ref.WIRES))
         for mat in (ref.N87, ref.PC40):
             self.write('suite/Ferrites_Materials/%s.txt' % mat['name'], material_text(mat))
         self.write('suite/Bases_Cores/FerritesCores.txt', CATALOGUE)
 
-    def write(self, relative, text):
-        path = os.path.join(self.root, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'wb') as f:
-            f.write(utf16(text))
-        return path
-
     def read(self, relative):
-        with open(os.path.join(self.root, relative), 'rb') as f:
-            data = f.read()
+        data = super().read(relative)
         return data[2:].decode('utf-16-le') if data.startswith(b'\xff\xfe') else data.decode('utf-16-le')
 
-    def run(self, *args, cwd=None):
-        return subprocess.run([EXE, *args], capture_output=True, text=True, cwd=cwd, timeout=60)
-
     def calc(self, saved):
-        return self.run('--calc', self.write('in.sav-inv', saved), '--program-folder', self.program)
-
-    def script(self, lines):
-        path = os.path.join(self.root, 'script.txt')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(lines)
-        return self.run('--script', path, cwd=self.program)
-
-
-def texts(state):
-    return {int(k): v.get('text') for k, v in state['controls'].items()}
-
-
-def one_state(test, done):
-    test.assertEqual(done.returncode, 0, done.stderr)
-    lines = done.stdout.splitlines()
-    test.assertEqual(len(lines), 1)
-    return json.loads(lines[0])
+        return super().calc(saved, 'in.sav-inv')
 
 
 TWO = ((12, 1.5, 0.7, 8, 0.63, 2), (5, 0.5, 0.5, 4, 0.4, 1), (0, 0, 0, 0, 0, 0))
@@ -157,15 +121,13 @@ CASES = {
 }
 
 
-class CalcMode(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.suite = Suite()
-        cls.startup = ref.design()[1]  # the start-up calculates the defaults
+class CalcMode(headless.SuiteForTheClass):
+    suite_class = Suite
 
     @classmethod
-    def tearDownClass(cls):
-        cls.suite.tmp.cleanup()
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.startup = ref.design()[1]  # the start-up calculates the defaults
 
     def check_case(self, kw, saved):
         expected, messages = ref.design(**kw)
@@ -240,25 +202,15 @@ class CalcMode(unittest.TestCase):
             self.assertEqual(shown[control], expected.get(name, ''), name)
 
     def test_unreadable_inputs_and_a_missing_wire_table(self):
-        done = self.suite.run('--calc', os.path.join(self.suite.root, 'none.sav-inv'), '--program-folder',
-                              self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav-inv')
         self.assertEqual(done.returncode, 2)
-        empty = os.path.join(self.suite.root, 'empty', 'Quendra')
-        os.makedirs(empty, exist_ok=True)
-        done = self.suite.run('--calc', self.suite.write('x.sav-inv', ''), '--program-folder', empty)
+        done = self.suite.calc_without_data('x.sav-inv')
         self.assertEqual(done.returncode, 2)
         self.assertIn('Wire.txt', done.stderr)
 
 
-def states(test, done):
-    test.assertEqual(done.returncode, 0, done.stderr)
-    return [json.loads(line) for line in done.stdout.splitlines()]
-
-
-class ScriptMode(unittest.TestCase):
-    def setUp(self):
-        self.suite = Suite()
-        self.addCleanup(self.suite.tmp.cleanup)
+class ScriptMode(headless.SuiteForEachTest):
+    suite_class = Suite
 
     def test_the_clamp_calculator_gets_the_last_results_and_its_values_are_kept(self):
         defaults, _ = ref.design()

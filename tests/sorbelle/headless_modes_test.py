@@ -8,13 +8,14 @@ of reference_pfc.py.
 
 import json
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import headless  # noqa: E402
 import reference_pfc as ref  # noqa: E402
+from headless import texts, utf16  # noqa: E402
 
 EXE = None
 
@@ -51,18 +52,6 @@ def message_text(tag):
     return 'Указанный желаемый диаметр %s мм заменен на ближайший стандартный диаметр %s мм' % (given, standard)
 
 
-def utf16(text):
-    return b'\xff\xfe' + text.encode('utf-16-le')
-
-
-def material_text(m):
-    lines = ['mu_0\t= %s' % m['mui']]
-    for i, (h, mu) in enumerate(zip(m['H'], m['mu'])):
-        lines += ['H%d\t= %s' % (i, h), 'mu_H%d\t= %s' % (i, mu)]
-    lines += ['k%d\t= %r' % (i, k) for i, k in enumerate(m['k'])]
-    return '\r\n'.join(lines) + '\r\n'
-
-
 def saved_file(kw, texts):
     """A saved-inputs file for one case: the inputs of design() as the window's texts."""
     values = dict(core=RING_NAMES[kw.get('core', ref.RING_26)], mater=kw.get('m', ref.KOOL_MU_125)['name'],
@@ -76,52 +65,17 @@ def saved_file(kw, texts):
     return ''.join('%s\t= %s\r\n' % (key, values[key]) for key in order)
 
 
-class Suite:
+class Suite(headless.SuiteFolder):
     def __init__(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.root = self.tmp.name
-        self.program = os.path.join(self.root, 'suite', 'Sorbelle')
-        os.makedirs(self.program)
-        self.write('suite/Wire.txt', ''.join('d%d\t= %s\r\ndiz%d\t= %s\r\n' % (i + 1, d, i + 1, z)
-                                              for i, (d, z) in enumerate(ref.WIRES)))
+        super().__init__(EXE, 'suite/Sorbelle')
+        self.write('suite/Wire.txt', headless.wire_table_text(ref.WIRES))
         for m in (ref.KOOL_MU_125, ref.MICROMETALS_TEST, ref.FLAT_2700):
-            self.write('suite/Powder_Materials/%s.txt' % m['name'], material_text(m))
+            self.write('suite/Powder_Materials/%s.txt' % m['name'], headless.powder_material_text(m))
         self.write('suite/Bases_Cores/PowderCores.txt', CORES)
 
-    def write(self, relative, text):
-        path = os.path.join(self.root, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'wb') as f:
-            f.write(utf16(text))
-        return path
 
-    def run(self, *args, cwd=None):
-        return subprocess.run([EXE, *args], capture_output=True, text=True, cwd=cwd, timeout=60)
-
-    def calc(self, saved):
-        path = self.write('in.sav', saved)
-        done = self.run('--calc', path, '--program-folder', self.program)
-        return done
-
-    def script(self, lines):
-        path = os.path.join(self.root, 'script.txt')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(lines)
-        return self.run('--script', path, cwd=self.program)
-
-
-def texts(state):
-    return {int(k): v.get('text') for k, v in state['controls'].items()}
-
-
-class CalcMode(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.suite = Suite()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.suite.tmp.cleanup()
+class CalcMode(headless.SuiteForTheClass):
+    suite_class = Suite
 
     def test_every_label_of_every_case_matches_the_independent_working(self):
         for name, (kw, typed) in ref.CASES.items():
@@ -164,21 +118,16 @@ class CalcMode(unittest.TestCase):
                 self.assertEqual(shown[1028], '65.40')
 
     def test_unreadable_inputs_and_a_missing_wire_table(self):
-        done = self.suite.run('--calc', os.path.join(self.suite.root, 'none.sav'), '--program-folder',
-                              self.suite.program)
+        done = self.suite.calc_of_a_missing_file('none.sav')
         self.assertEqual(done.returncode, 2)
-        empty = os.path.join(self.suite.root, 'empty', 'Sorbelle')
-        os.makedirs(empty, exist_ok=True)
-        done = self.suite.run('--calc', self.suite.write('x.sav', ''), '--program-folder', empty)
+        done = self.suite.calc_without_data('x.sav')
         self.assertEqual(done.returncode, 2)
         self.assertIn('Wire.txt', done.stderr)
         self.assertEqual(self.suite.run('--frobnicate').returncode, 64)
 
 
-class ScriptMode(unittest.TestCase):
-    def setUp(self):
-        self.suite = Suite()
-        self.addCleanup(self.suite.tmp.cleanup)
+class ScriptMode(headless.SuiteForEachTest):
+    suite_class = Suite
 
     def test_the_picture_dialog_opens_and_closes(self):
         done = self.suite.script('menu 32772\ndump\nclick 1\ndump\nend\n')

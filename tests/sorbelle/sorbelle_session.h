@@ -3,33 +3,21 @@
 //   <root>/Wire.txt, <root>/Powder_Materials/*.txt, <root>/Bases_Cores/PowderCores.txt,
 //   <root>/Sorbelle/ (the current folder while the window runs).
 
-#include <filesystem>
 #include <string>
 
 #include "sorbelle_dialog.h"
 #include "support/fixture_data.h"
 #include "support/program_run.h"
-#include "support/temp_folder.h"
+#include "support/program_suite.h"
 
 namespace testing_support {
 
-struct SorbelleSuite {
-    TempFolder root;
-    SorbelleSuite(bool withWires = true, bool withMaterials = true) {
-        std::filesystem::create_directories(root.path() / "Sorbelle");
+struct SorbelleSuite : ProgramSuite {
+    SorbelleSuite(bool withWires = true, bool withMaterials = true) : ProgramSuite("Sorbelle") {
         if (withWires) root.writeUtf16("Wire.txt", kFixtureWires);
-        if (withMaterials) {
-            root.writeUtf16("Powder_Materials/125u Kool Mu Magnetics.txt", kFixtureKoolMu125);
-            root.writeUtf16("Powder_Materials/60u Kool Mu Magnetics.txt", kFixtureKoolMu60);
-            root.writeUtf16("Powder_Materials/-26 MicroMetals Yellow-White.txt", kFixtureMicroMetals26);
-        }
+        if (withMaterials) writeFixturePowderMaterials(root);
         root.writeUtf16("Bases_Cores/PowderCores.txt", kFixtureCores);
     }
-    std::string program() const { return (root.path() / "Sorbelle").string(); }
-    std::string dataFolder() const {
-        return root.str() + static_cast<char>(std::filesystem::path::preferred_separator);
-    }
-    std::string programFile(const std::string& name) const { return root.readBytes("Sorbelle/" + name); }
 };
 
 using SorbelleRun = ProgramRun<CSorbelleDlg>;

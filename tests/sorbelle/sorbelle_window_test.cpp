@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "frame/headless_run.h"
 #include "sorbelle/sorbelle_session.h"
 #include "sorbelle_template.h"
+#include "support/calc_json.h"
+#include "support/ring_addition_checks.h"
+#include "support/shown_texts.h"
+#include "support/start_refusal_checks.h"
 
 using namespace testing_support;
 using namespace sorbelle;
@@ -54,18 +57,14 @@ void expectDefaultResults(const SorbelleRun& run) {
 TEST(SorbelleStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     SorbelleSuite suite(/*withWires=*/false);
     SorbelleRun run = runSorbelle(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(suite.programFile("Sorbelle.ini"), sorbelleDefaultsFile());
 }
 
 TEST(SorbelleStart, WithoutMaterialFilesTheProgramEnds) {
     SorbelleSuite suite(true, /*withMaterials=*/false);
     SorbelleRun run = runSorbelle(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(run));
 }
 
 TEST(SorbelleStart, CalculatesTheDefaultsAndLocksTheCoreFields) {
@@ -90,9 +89,7 @@ TEST(SorbelleStart, RestoredNamesBecomeWholeEntries) {
     SorbelleRun run = runSorbelle(suite, "end");
     EXPECT_EQ(run.dialog->control(kMaterial).items,
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
-    EXPECT_EQ(run.text(kMaterial), "60u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");
-    EXPECT_EQ(run.text(kRingCount), "2");
+    expectTexts(run, {{kMaterial, "60u Kool Mu Magnetics"}, {kCore, "D 26.9/14.7/11.2"}, {kRingCount, "2"}});
     // Missing keys empty their fields; the first calculation refuses the empty mains voltage.
     EXPECT_EQ(run.text(kUmin), "");
     ASSERT_EQ(run.messages.size(), 1u);
@@ -146,13 +143,10 @@ TEST(SorbelleWindow, TypingDoesNotCalculateAndAStopClearsEveryResult) {
     ASSERT_EQ(field.messages.size(), 2u);
     EXPECT_EQ(field.messages[0].text, kWireDoesNotFit);
     EXPECT_EQ(field.messages[1].text.rfind("Напряженность магнитного поля получается слишком велика.", 0), 0u);
-    EXPECT_EQ(field.text(kPower), "1.5e3");
-    EXPECT_EQ(field.text(kInputCurrentMin), "19.375");
-    EXPECT_EQ(field.text(kInductanceRequired), "76.716");
-    EXPECT_EQ(field.text(kInductanceRequiredUnit), "мкГн");
-    EXPECT_EQ(field.text(kInputCapacitor), "2.4");
-    EXPECT_EQ(field.text(kInputCapacitorUnit), "мкФ");
-    EXPECT_EQ(field.text(kDutyMin), "0.699");
+    expectTexts(field, {
+        {kPower, "1.5e3"}, {kInputCurrentMin, "19.375"}, {kInductanceRequired, "76.716"},
+        {kInductanceRequiredUnit, "мкГн"}, {kInputCapacitor, "2.4"}, {kInputCapacitorUnit, "мкФ"}, {kDutyMin, "0.699"},
+    });
     for (int id : {kTurns, kAlBias, kInductance, kInductanceUnit, kWireDiameter, kResistance, kResistanceUnit,
                    kTemperatureRise, kCurrentLimit, kCapacitorRms})
         EXPECT_EQ(field.text(id), "") << id;
@@ -164,10 +158,7 @@ TEST(SorbelleWindow, ACalculationRepeatedGivesTheSameStack) {
     SorbelleSuite suite;
     SorbelleRun run = runSorbelle(suite, "type 1014 2\nclick 1\nclick 1\nclick 1\nend");
     EXPECT_TRUE(run.messages.empty());
-    EXPECT_EQ(run.text(kAe), "130.80");
-    EXPECT_EQ(run.text(kVe), "8.31");
-    EXPECT_EQ(run.text(kTurns), "69");
-    EXPECT_EQ(run.text(kInductanceNoCurrent), "1.540");
+    expectTexts(run, {{kAe, "130.80"}, {kVe, "8.31"}, {kTurns, "69"}, {kInductanceNoCurrent, "1.540"}});
 }
 
 TEST(SorbelleWindow, TheWireCheckBoxCalculatesAndTheDiameterMessageRepeats) {
@@ -176,10 +167,10 @@ TEST(SorbelleWindow, TheWireCheckBoxCalculatesAndTheDiameterMessageRepeats) {
     ASSERT_EQ(run.messages.size(), 2u);
     for (const auto& m : run.messages)
         EXPECT_EQ(m.text, "Указанный желаемый диаметр 0.62 мм заменен на ближайший стандартный диаметр 0.63 мм");
-    EXPECT_EQ(run.text(kDiameter), "0.62");
-    EXPECT_EQ(run.text(kWireDiameter), "0.63");
-    EXPECT_EQ(run.text(kStrands), "2");
-    EXPECT_EQ(run.text(kResistance), "120.330");  // the desired-diameter case of the independent working
+    expectTexts(run, {
+        {kDiameter, "0.62"}, {kWireDiameter, "0.63"}, {kStrands, "2"},
+        {kResistance, "120.330"},  // the desired-diameter case of the independent working
+    });
 }
 
 TEST(SorbelleWindow, WireDoesNotFitShowsResultsUpToTheFillFactor) {
@@ -187,10 +178,7 @@ TEST(SorbelleWindow, WireDoesNotFitShowsResultsUpToTheFillFactor) {
     SorbelleRun run = runSorbelle(suite, "select 1034 \"D 10.2/5.1/4\"\nend");
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0].text, kWireDoesNotFit);
-    EXPECT_EQ(run.text(kTurns), "230");
-    EXPECT_EQ(run.text(kFillFactor), "4.458");
-    EXPECT_EQ(run.text(kOuterDiameter), "10.2");
-    EXPECT_EQ(run.text(kAn), "20.4");
+    expectTexts(run, {{kTurns, "230"}, {kFillFactor, "4.458"}, {kOuterDiameter, "10.2"}, {kAn, "20.4"}});
     for (int id : {kWindingLength, kResistance, kResistanceUnit, kCoreLoss, kCopperLoss, kTotalLoss, kTemperatureRise,
                    kCurrentLimit})
         EXPECT_EQ(run.text(id), "") << id;
@@ -226,11 +214,11 @@ TEST(SorbelleMenu, PictureHelpAndAbout) {
 TEST(SorbelleCore, SelectingAMaterialOrACoreCalculates) {
     SorbelleSuite suite;
     SorbelleRun run = runSorbelle(suite, "select 1034 \"D 46.7/24.1/18\"\ntype 1048 1000\nclick 1\nend");
-    EXPECT_EQ(run.text(kTurns), "26");  // the 1 kW case of the independent working
-    EXPECT_EQ(run.text(kInductanceRequired), "115.074");
-    EXPECT_EQ(run.text(kInductanceRequiredUnit), "мкГн");
-    EXPECT_EQ(run.text(kOutputCapacitor), "868.1");
-    EXPECT_EQ(run.text(kAe), "199.00");
+    expectTexts(run, {
+        {kTurns, "26"},  // the 1 kW case of the independent working
+        {kInductanceRequired, "115.074"}, {kInductanceRequiredUnit, "мкГн"}, {kOutputCapacitor, "868.1"},
+        {kAe, "199.00"},
+    });
 
     SorbelleRun material = runSorbelle(suite, "select 1153 \"60u Kool Mu Magnetics\"\nend");
     EXPECT_EQ(material.text(kMaterial), "60u Kool Mu Magnetics");
@@ -249,30 +237,21 @@ TEST(SorbelleCore, AddModeKeepsWhatIsTypedAndAddsTheRing) {
                                      "click 1\n"
                                      "end\n");
     // Picking a list entry meanwhile fills in nothing.
-    EXPECT_EQ(typing.text(kAe), "107");
-    EXPECT_EQ(typing.text(kAn), "");
-    EXPECT_EQ(typing.text(kOuterDiameter), "");
+    expectTexts(typing, {{kAe, "107"}, {kAn, ""}, {kOuterDiameter, ""}});
     EXPECT_TRUE(typing.enabled(kAe));
     EXPECT_FALSE(typing.enabled(kAn));
     EXPECT_NE(typing.text(kTurns), "");
 
     SorbelleRun refused = runSorbelle(suite, "check 1032 1\nclick 7\ntype 1034 \"HF 40/24/15\"\nclick 7\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
 
     SorbelleRun added = runSorbelle(suite,
                                     "check 1032 1\n"
                                     "type 1034 \"HF 40/24/15\"\n"
                                     "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1028 107\ntype 1030 98\n"
                                     "click 7\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_EQ(added.text(kAe), "107.00");
-    EXPECT_FALSE(added.enabled(kOuterDiameter));
     EXPECT_NE(suite.programFile("Sorbelle.ini").find(utf16File("core\t= HF 40/24/15\r\n").substr(2)), std::string::npos);
 
     // Leaving the add mode returns to the ring selected before and calculates.
@@ -312,12 +291,11 @@ TEST(SorbelleLoad, ReadsEveryTextAndRefreshes) {
                           "dprov\t= 0,63\r\nyes_d\t= 0\r\n");
     SorbelleRun run = runSorbelle(suite, "select 1153 \"60u Kool Mu Magnetics\"\nclick 6\nselect 1000 in.sav\nclick 1\nend");
     EXPECT_TRUE(run.messages.empty());
-    EXPECT_EQ(run.text(kCore), "D 46.7/24.1/18");
-    EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
-    EXPECT_EQ(run.text(kU2max), "0420");
-    EXPECT_EQ(run.text(kDiameter), "0.63");
-    EXPECT_EQ(run.text(kTurns), "26");  // the 1 kW case of the independent working
-    EXPECT_EQ(run.text(kResistance), "5.233");
+    expectTexts(run, {
+        {kCore, "D 46.7/24.1/18"}, {kMaterial, "125u Kool Mu Magnetics"}, {kU2max, "0420"}, {kDiameter, "0.63"},
+        {kTurns, "26"},  // the 1 kW case of the independent working
+        {kResistance, "5.233"},
+    });
     EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
 
     // A file without any of Sorbelle's keys is refused: the inputs and the results stay.
@@ -355,34 +333,16 @@ TEST(SorbelleWindow, ExitWritesTheSettingsAndEndDoesNot) {
     EXPECT_EQ(fresh.programFile("Sorbelle.ini"), sorbelleDefaultsFile());
 }
 
-namespace {
-// --calc of a saved file in the fixture's program folder; the JSON line it prints.
-std::string calcJson(const SorbelleSuite& suite, const std::string& saved, int* status = nullptr) {
-    suite.root.writeUtf16("in.sav", saved);
-    CurrentFolder keep(std::filesystem::current_path());
-    suite::HeadlessOptions options;
-    options.mode = suite::HeadlessOptions::Mode::Calc;
-    options.file = (suite.root.path() / "in.sav").string();
-    options.programFolder = suite.program();
-    std::ostringstream out, err;
-    const int code = suite::runHeadless(options, [] { return std::make_unique<CSorbelleDlg>(); }, out, err);
-    if (status) *status = code;
-    return out.str();
-}
-std::string label(int id, const std::string& text) {
-    return "\"" + std::to_string(id) + "\":{\"kind\":\"static\",\"text\":\"" + text + "\"";
-}
-}  // namespace
-
 TEST(SorbelleCalc, TwentyWattsOnTheSmallerRing) {
     SorbelleSuite suite;
     int status = -1;
-    const std::string json = calcJson(suite,
-                                      "core\t= D 20.3/12.7/6.4\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 1\r\n"
-                                      "Fconv\t= 100\r\nIrip\t= 40\r\nj\t= 5\r\nUmin\t= 85\r\nUmax\t= 265\r\n"
-                                      "U2min\t= 320\r\nU2nom\t= 400\r\nU2max\t= 420\r\nP2\t= 20\r\ndprov\t= 0,63\r\n"
-                                      "yes_d\t= 0\r\n",
-                                      &status);
+    const std::string json =
+        calcJson<CSorbelleDlg>(suite,
+                               "core\t= D 20.3/12.7/6.4\r\nmater\t= 125u Kool Mu Magnetics\r\nstek\t= 1\r\n"
+                               "Fconv\t= 100\r\nIrip\t= 40\r\nj\t= 5\r\nUmin\t= 85\r\nUmax\t= 265\r\n"
+                               "U2min\t= 320\r\nU2nom\t= 400\r\nU2max\t= 420\r\nP2\t= 20\r\ndprov\t= 0,63\r\n"
+                               "yes_d\t= 0\r\n",
+                               &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
     for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{kTurns, "342"},
@@ -393,7 +353,7 @@ TEST(SorbelleCalc, TwentyWattsOnTheSmallerRing) {
                                                                           {kResistanceUnit, "Ом"},
                                                                           {kTemperatureRise, "19"},
                                                                           {kCurrentLimit, "0.526"}})
-        EXPECT_NE(json.find(label(id, text)), std::string::npos) << id << " " << text << "\n" << json;
+        EXPECT_NE(json.find(staticControlJson(id, text)), std::string::npos) << id << " " << text << "\n" << json;
     EXPECT_NE(json.find("\"messages\":[]"), std::string::npos);
     EXPECT_FALSE(suite.root.exists("Sorbelle/Sorbelle.ini"));  // --calc writes nothing
 }

@@ -1,23 +1,16 @@
 #include "support/halvorn_session.h"
 
+#include <filesystem>
 
 namespace testing_support {
 
-HalvornSuite::HalvornSuite(bool withWires, bool withMaterials) {
-    std::filesystem::create_directories(root.path() / "Halvorn");
+HalvornSuite::HalvornSuite(bool withWires, bool withMaterials) : ProgramSuite("Halvorn") {
     if (withWires) root.writeUtf16("Wire.txt", kFixtureWires);
     if (withMaterials) {
-        root.writeUtf16("Powder_Materials/125u Kool Mu Magnetics.txt", kFixtureKoolMu125);
-        root.writeUtf16("Powder_Materials/60u Kool Mu Magnetics.txt", kFixtureKoolMu60);
-        root.writeUtf16("Powder_Materials/-26 MicroMetals Yellow-White.txt", kFixtureMicroMetals26);
+        writeFixturePowderMaterials(root);
         std::filesystem::create_directories(root.path() / "Powder_Materials" / "folder.txt");
     }
     root.writeUtf16("Bases_Cores/PowderCores.txt", kFixtureCores);
-}
-
-std::string HalvornSuite::dataFolder() const {
-    std::string s = root.str();
-    return s + static_cast<char>(std::filesystem::path::preferred_separator);
 }
 
 HalvornRun runHalvorn(const HalvornSuite& suite, const std::string& script) {

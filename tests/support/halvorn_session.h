@@ -10,17 +10,13 @@
 #include "halvorn_dialog.h"
 #include "support/fixture_data.h"
 #include "support/program_run.h"
-#include "support/temp_folder.h"
+#include "support/program_suite.h"
 
 namespace testing_support {
 
-struct HalvornSuite {
-    TempFolder root;
+struct HalvornSuite : ProgramSuite {
     // A suite folder with a small wire table and three material files.
     HalvornSuite(bool withWires = true, bool withMaterials = true);
-    std::string program() const { return (root.path() / "Halvorn").string(); }
-    std::string dataFolder() const;  // with its trailing separator
-    std::string programFile(const std::string& name) const { return root.readBytes("Halvorn/" + name); }
 };
 
 using HalvornRun = ProgramRun<CHalvornDlg>;

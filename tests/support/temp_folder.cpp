@@ -45,4 +45,9 @@ CurrentFolder::~CurrentFolder() { fs::current_path(previous_); }
 
 std::string utf16File(const std::string& utf8) { return std::string("\xFF\xFE", 2) + suite::utf8ToUtf16le(utf8); }
 
+std::string textOfUtf16File(const std::string& bytes) {
+    std::string text = suite::utf16leToUtf8(bytes);
+    return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
+}
+
 }  // namespace testing_support

@@ -40,5 +40,7 @@ private:
 
 // UTF-16LE bytes with a BOM, as the suite writes its parameter files.
 std::string utf16File(const std::string& utf8);
+// The UTF-8 text of a file's UTF-16LE bytes, without the byte-order mark when it has one.
+std::string textOfUtf16File(const std::string& bytes);
 
 }  // namespace testing_support

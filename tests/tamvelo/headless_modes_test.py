@@ -10,18 +10,18 @@ core chooser.
 import json
 import math
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import headless  # noqa: E402
 import reference_pushpull as ref  # noqa: E402
+from headless import utf16  # noqa: E402
 
 EXE = None
 
-WIRES = "".join("d%d\t= %s\r\ndiz%d\t= %s\r\n" % (i + 1, d, i + 1, round(d + 0.05, 3))
-                for i, d in enumerate(ref.WIRES))
+WIRES = headless.wire_table_text((d, round(d + 0.05, 3)) for d in ref.WIRES)
 # Pv = 40·F^1.5·B^2.6 mW/cm³ at 25…400 kHz and 50…300 mT.
 FLUX = [50, 100, 200, 300]
 FREQS = [25, 50, 100, 200, 400]
@@ -57,10 +57,6 @@ RESULTS = [1036, 1031, 1032, 1100, 1046, 1102, 1033, 1029, 1098, 1131, 1055, 105
 OUT_KEYS = [(1012, 1017, 1025), (1013, 1018, 1026), (1014, 1019, 1027), (1048, 1049, 1054)]
 
 
-def utf16(text):
-    return b'\xff\xfe' + text.encode('utf-16-le')
-
-
 def settings(core='R 36.0/23.0/15.0', mater='PowerLaw', schema=0, F='50', U=('10,8', '12', '14,4'), setevoe=0,
              dtyes=0, stab=1, cooler=0, outs=(('25', '200', '0,63', 0),), d11='0,63', yes_d=1):
     outs = list(outs) + [('', '', '0,63', 0)] * (4 - len(outs))
@@ -77,12 +73,9 @@ def number(text):
     return float(text.replace(',', '.')) if text else 0.0
 
 
-class Suite:
+class Suite(headless.SuiteFolder):
     def __init__(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.root = self.tmp.name
-        self.program = os.path.join(self.root, 'Tamvelo')
-        os.makedirs(self.program)
+        super().__init__(EXE, 'Tamvelo')
         for folder in ('Ferrites_Materials', 'Bases_Cores'):
             os.makedirs(os.path.join(self.root, folder))
         self.write('Wire.txt', WIRES)
@@ -91,38 +84,28 @@ class Suite:
         self.write('Ferrites_Materials/Other Test.txt', MATERIAL.replace('mu\t= 2200', 'mu\t= 1500'))
         self.write('Bases_Cores/FerritesCores.txt', CORES)
 
-    def write(self, relative, text):
-        with open(os.path.join(self.root, relative), 'wb') as f:
-            f.write(utf16(text))
-
-    def run(self, mode, text, expect=0):
-        path = os.path.join(self.root, 'input.txt')
+    def states(self, mode, text, expect=0):
+        """The states of a --calc or --script run of `text`, which ends with the status `expect`."""
+        path = self.path('input.txt')
         with open(path, 'wb') as f:
             f.write(utf16(text) if mode == '--calc' else text.encode('utf-8'))
-        p = subprocess.run([EXE, mode, path, '--program-folder', self.program], capture_output=True)
-        assert p.returncode == expect, (p.returncode, p.stderr.decode())
-        return [json.loads(line) for line in p.stdout.decode('utf-8').splitlines()]
+        p = self.run(mode, path, '--program-folder', self.program)
+        assert p.returncode == expect, (p.returncode, p.stderr)
+        return [json.loads(line) for line in p.stdout.splitlines()]
 
 
 def texts(state):
     return {int(k): v['text'] for k, v in state['controls'].items()}
 
 
-class CalcCases(unittest.TestCase):
+class CalcCases(headless.SuiteForTheClass):
     """Each case: a settings file, the working of the same inputs, and every label compared."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.suite = Suite()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.suite.tmp.cleanup()
+    suite_class = Suite
 
     def check(self, core='R 36.0/23.0/15.0', schema=0, F='50', U=('10,8', '12', '14,4'), setevoe=0, dtyes=0, stab=1,
               cooler=0, outs=(('25', '200', '0,63', 0),), d11='0,63', yes_d=1):
-        state = self.suite.run('--calc', settings(core, 'PowerLaw', schema, F, U, setevoe, dtyes, stab, cooler, outs,
-                                                  d11, yes_d))[0]
+        state = self.suite.states('--calc', settings(core, 'PowerLaw', schema, F, U, setevoe, dtyes, stab, cooler,
+                                                     outs, d11, yes_d))[0]
         labels, hints, messages = ref.design(
             scheme=schema, mains=setevoe, U=tuple(number(u) for u in U), ctl=dtyes, F=number(F), stab=stab,
             cooler=cooler, outs=[(number(u), number(p), d, r) for u, p, d, r in outs], d1=d11, use=yes_d,
@@ -196,14 +179,14 @@ class CalcCases(unittest.TestCase):
                 kw = dict(core='R 36.0/23.0/15.0', mater='PowerLaw', schema=0, F='50', U=('10,8', '12', '14,4'),
                           setevoe=0, dtyes=0, stab=1, cooler=0, outs=(('25', '200', '0,63', 0),), d11='0,63', yes_d=1)
                 kw.update(inputs)
-                state = self.suite.run('--calc', settings(**kw))[0]
+                state = self.suite.states('--calc', settings(**kw))[0]
                 shown = texts(state)
                 self.assertEqual([m['text'] for m in state['messages']], [message])
                 for id_ in RESULTS:
                     self.assertEqual(shown[id_], '', 'label %d' % id_)
 
     def test_a_core_without_a_cross_section_is_refused(self):
-        state = self.suite.run('--calc', settings(core='PQ 20/20'))[0]
+        state = self.suite.states('--calc', settings(core='PQ 20/20'))[0]
         self.assertEqual([m['text'] for m in state['messages']],
                          ['Расчеты прерваны.\nЗначение "Площадь сечения сердечника, Ae" должно быть от 0.01 до 1000000.'
                           '\nВыберите другой сердечник кнопкой "Выбор сердечника".'])
@@ -213,21 +196,21 @@ class CalcCases(unittest.TestCase):
             self.assertEqual(shown[id_], '', 'label %d' % id_)
 
     def test_a_remembered_core_the_catalogue_lacks_opens_the_first_core_of_its_shape(self):
-        state = self.suite.run('--calc', settings(core='R 99/50/20'))[0]
+        state = self.suite.states('--calc', settings(core='R 99/50/20'))[0]
         self.assertEqual(texts(state)[1047], 'R 16.0/9.6/6.3')
-        state = self.suite.run('--calc', settings(core='E 99/9/9'))[0]
+        state = self.suite.states('--calc', settings(core='E 99/9/9'))[0]
         self.assertEqual(texts(state)[1047], 'E 25/13/7')
 
     def test_a_catalogue_without_rings_opens_on_its_first_shape(self):
         suite = Suite()
         self.addCleanup(suite.tmp.cleanup)
         suite.write('Bases_Cores/FerritesCores.txt', CORES[CORES.index('[EI 30/10]'):CORES.index('[R 16.0')])
-        state = suite.run('--calc', settings())[0]
+        state = suite.states('--calc', settings())[0]
         self.assertEqual(texts(state)[1047], 'EI 30/10')
         self.assertEqual([m['text'] for m in state['messages']], ref.design(core=CORE_DATA['EI 30/10'])[2])
 
     def test_a_file_without_tamvelo_inputs_is_refused_and_the_defaults_calculate(self):
-        state = self.suite.run('--calc', 'core\t= E 25/13/7\r\n'.replace('core', 'kern'))[0]
+        state = self.suite.states('--calc', 'core\t= E 25/13/7\r\n'.replace('core', 'kern'))[0]
         path = os.path.join(self.suite.root, 'input.txt')
         self.assertEqual(state['messages'][0]['text'],
                          'Файл "%s" не содержит исходных данных этой программы.\nЗагрузка отменена.' % path)
@@ -236,19 +219,20 @@ class CalcCases(unittest.TestCase):
 
     def test_calc_writes_nothing(self):
         before = sorted(os.listdir(self.suite.program)) + sorted(os.listdir(os.path.join(self.suite.root, 'Bases_Cores')))
-        self.suite.run('--calc', settings())
+        self.suite.states('--calc', settings())
         after = sorted(os.listdir(self.suite.program)) + sorted(os.listdir(os.path.join(self.suite.root, 'Bases_Cores')))
         self.assertEqual(before, after)
 
 
-class Scripts(unittest.TestCase):
+class Scripts(headless.SuiteForEachTest):
+    suite_class = Suite
+
     def setUp(self):
-        self.suite = Suite()
-        self.addCleanup(self.suite.tmp.cleanup)
+        super().setUp()
         self.suite.write('Tamvelo/Tamvelo.ini', settings())
 
     def script(self, lines, expect=0):
-        return self.suite.run('--script', "\n".join(lines) + "\nend\n", expect)
+        return self.suite.states('--script', "\n".join(lines) + "\nend\n", expect)
 
     def test_without_the_shipped_catalogue_the_window_opens_with_no_core(self):
         os.remove(os.path.join(self.suite.root, 'Bases_Cores', 'FerritesCores.txt'))

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 #include "tamvelo_calculation.h"
 
 using namespace tamvelo;
@@ -14,13 +15,9 @@ using namespace tamvelo;
 namespace {
 
 struct Fixture {
-    suite::FerriteMaterial material;
-    suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
+    suite::FerriteMaterial material = testing_support::powerLawFerrite();
+    suite::WireTable wires = testing_support::fixtureWireTable();
     PushPullCore core{95.89, 415.48, 89.65, 2200, 95.89 * 89.65 / 1000, 4};
-    Fixture() {
-        material.name = "Power law";
-        material.loadText(testing_support::kPowerLawFerrite);
-    }
 };
 
 }  // namespace

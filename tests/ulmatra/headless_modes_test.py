@@ -13,7 +13,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 import reference_converter as R  # noqa: E402
+from headless import utf16  # noqa: E402
 
 EXE = os.path.abspath(sys.argv[1])
 failures = []
@@ -22,10 +24,6 @@ failures = []
 def check(ok, what):
     if not ok:
         failures.append(what)
-
-
-def utf16(text, bom=True):
-    return (b'\xff\xfe' if bom else b'') + text.encode('utf-16-le')
 
 
 def write(path, text, bom=True):

@@ -1,7 +1,5 @@
 #include "ulmatra_session.h"
 
-#include <filesystem>
-
 namespace testing_support {
 
 // The insulated diameter is 0.05 mm over the copper (0.08 mm from 1 mm on).
@@ -48,8 +46,7 @@ UlmatraFixture::UlmatraFixture() : wires(suite::WireTable::fromText(kUlmatraWire
     koolMu.loadText(kUlmatraKoolMu125);
 }
 
-UlmatraSuite::UlmatraSuite(bool withWires, bool withMaterials) {
-    std::filesystem::create_directories(root.path() / "Ulmatra");
+UlmatraSuite::UlmatraSuite(bool withWires, bool withMaterials) : ProgramSuite("Ulmatra") {
     if (withWires) root.writeUtf16("Wire.txt", kUlmatraWires);
     if (withMaterials) {
         root.writeUtf16("Powder_Materials/125u Kool Mu Magnetics.txt", kUlmatraKoolMu125);
@@ -57,10 +54,6 @@ UlmatraSuite::UlmatraSuite(bool withWires, bool withMaterials) {
         root.writeUtf16("Powder_Materials/-26 MicroMetals Yellow-White.txt", kUlmatraMicroMetals26);
     }
     root.writeUtf16("Bases_Cores/PowderCores.txt", kUlmatraCores);
-}
-
-std::string UlmatraSuite::dataFolder() const {
-    return root.str() + static_cast<char>(std::filesystem::path::preferred_separator);
 }
 
 UlmatraRun runUlmatra(const UlmatraSuite& suite, const std::string& script) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/program_run.h"
-#include "support/temp_folder.h"
+#include "support/program_suite.h"
 #include "ulmatra_calculation.h"
 #include "ulmatra_dialog.h"
 
@@ -27,12 +27,8 @@ struct UlmatraFixture {
     UlmatraFixture();
 };
 
-struct UlmatraSuite {
-    TempFolder root;
+struct UlmatraSuite : ProgramSuite {
     UlmatraSuite(bool withWires = true, bool withMaterials = true);
-    std::string program() const { return (root.path() / "Ulmatra").string(); }
-    std::string dataFolder() const;  // with its trailing separator
-    std::string programFile(const std::string& name) const { return root.readBytes("Ulmatra/" + name); }
 };
 
 using UlmatraRun = ProgramRun<CUlmatraDlg>;

@@ -6,7 +6,10 @@
 
 #include <filesystem>
 
-#include "frame/headless_run.h"
+#include "support/calc_json.h"
+#include "support/ring_addition_checks.h"
+#include "support/shown_texts.h"
+#include "support/start_refusal_checks.h"
 #include "ulmatra_session.h"
 #include "ulmatra_template.h"
 
@@ -39,16 +42,11 @@ constexpr int kEveryResult[] = {
 
 // A few results of the boost defaults with the field-effect transistor.
 void expectBoostDefaults(const UlmatraRun& run) {
-    EXPECT_EQ(run.text(kInductanceRequired), "9.996");
-    EXPECT_EQ(run.text(kInductanceRequiredUnit), "мкГн");
-    EXPECT_EQ(run.text(kTurns), "11");
-    EXPECT_EQ(run.text(kWireDiameter), "2");
-    EXPECT_EQ(run.text(kWireDiameterUnit), "мм");
-    EXPECT_EQ(run.text(kTemperatureRise), "52");
-    EXPECT_EQ(run.text(kSenseResistorUnit), "Ом");
-    EXPECT_EQ(run.text(kDutyMin), "0.451");
-    EXPECT_EQ(run.text(kDutyMax), "0.266");
-    EXPECT_EQ(run.text(kUsat), "0.102");
+    expectTexts(run, {
+        {kInductanceRequired, "9.996"}, {kInductanceRequiredUnit, "мкГн"}, {kTurns, "11"}, {kWireDiameter, "2"},
+        {kWireDiameterUnit, "мм"}, {kTemperatureRise, "52"}, {kSenseResistorUnit, "Ом"}, {kDutyMin, "0.451"},
+        {kDutyMax, "0.266"}, {kUsat, "0.102"},
+    });
     EXPECT_EQ(run.dialog->hints().at(kTurns), "Число слоев 0.733");
     EXPECT_EQ(run.dialog->hints().at(kBpeak), "Амплитуда переменной составляющей индукции 0.033 T");
 }
@@ -58,16 +56,12 @@ void expectBoostDefaults(const UlmatraRun& run) {
 TEST(UlmatraStart, FirstStartWritesTheDefaultsBeforeLookingForWires) {
     UlmatraSuite suite(/*withWires=*/false);
     UlmatraRun run = runUlmatra(suite, "");
-    EXPECT_TRUE(run.startFailed);
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "В папке " + suite.dataFolder() + " отсутствует файл \"Wire.txt\".\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutWires(run, suite));
     EXPECT_EQ(suite.programFile("Ulmatra.ini"), ulmatraDefaultsFile());
 
     UlmatraSuite noMaterials(true, /*withMaterials=*/false);
     UlmatraRun ended = runUlmatra(noMaterials, "");
-    EXPECT_TRUE(ended.startFailed);
-    ASSERT_EQ(ended.messages.size(), 1u);
-    EXPECT_EQ(ended.messages[0].text, "В папке \"Powder_Materials\" отсутствуют все файлы материалов.\nДо свидания!");
+    ASSERT_NO_FATAL_FAILURE(expectStartEndedWithoutPowderMaterials(ended));
 }
 
 TEST(UlmatraStart, TheDefaultsCalculatedOnTheRememberedRing) {
@@ -77,12 +71,12 @@ TEST(UlmatraStart, TheDefaultsCalculatedOnTheRememberedRing) {
     // "T106" begins the ring's entry, which becomes the core's whole name.
     EXPECT_EQ(run.text(kCore), "T106 26.9/14.5/11.1");
     EXPECT_EQ(run.dialog->control(kCore).selected, 8);
-    EXPECT_EQ(run.text(kMaterial), "-26 MicroMetals Yellow-White");
-    EXPECT_EQ(run.text(kOuterDiameter), "26.9");  // the catalogue's decimal comma is shown as a point
-    EXPECT_EQ(run.text(kAe), "65.9");             // one ring's cross-section, as the catalogue has it
-    EXPECT_EQ(run.text(kAn), "165.1");
-    EXPECT_EQ(run.text(kVe), "4.28");
-    EXPECT_EQ(run.text(kDutyLimit), "0.9");
+    expectTexts(run, {
+        {kMaterial, "-26 MicroMetals Yellow-White"},
+        {kOuterDiameter, "26.9"},  // the catalogue's decimal comma is shown as a point
+        {kAe, "65.9"},  // one ring's cross-section, as the catalogue has it
+        {kAn, "165.1"}, {kVe, "4.28"}, {kDutyLimit, "0.9"},
+    });
     expectBoostDefaults(run);
     EXPECT_EQ(run.dialog->control(kTopologyBoost).checked, 1);
     EXPECT_EQ(run.dialog->control(kTransistorFet).checked, 1);
@@ -123,20 +117,16 @@ TEST(UlmatraWindow, TopologyButtonsWaitForTheNextCalculation) {
     UlmatraRun buck = runUlmatra(suite,
                                  "radio 1127\ntype 1007 18\ntype 1009 30\ntype 1011 12\ntype 1015 5\n"
                                  "type 1016 30\ntype 1128 \"0,02\"\nclick 1\nend");
-    EXPECT_EQ(buck.text(kInductanceRequired), "49.298");
-    EXPECT_EQ(buck.text(kTurns), "23");
-    EXPECT_EQ(buck.text(kInputCurrentMin), "3.405");
-    EXPECT_EQ(buck.text(kCapacitorRms), "0.422");
-    EXPECT_EQ(buck.text(kUsat), "0.100");
-    EXPECT_EQ(buck.text(kRds), "0.02");
+    expectTexts(buck, {
+        {kInductanceRequired, "49.298"}, {kTurns, "23"}, {kInputCurrentMin, "3.405"}, {kCapacitorRms, "0.422"},
+        {kUsat, "0.100"}, {kRds, "0.02"},
+    });
     EXPECT_FALSE(buck.enabled(kUsat));
 
     UlmatraRun inverting = runUlmatra(suite,
                                       "radio 1135\ntype 1011 12\ntype 1015 2\ntype 1016 50\ntype 1128 0.03\n"
                                       "radio 1129\nradio 1130\nclick 1\nend");
-    EXPECT_EQ(inverting.text(kInductanceRequired), "35.577");
-    EXPECT_EQ(inverting.text(kInputCurrentMax), "1.764");
-    EXPECT_EQ(inverting.text(kUsat), "0.131");
+    expectTexts(inverting, {{kInductanceRequired, "35.577"}, {kInputCurrentMax, "1.764"}, {kUsat, "0.131"}});
 }
 
 TEST(UlmatraWindow, TransistorButtonsOpenTheirFieldOnly) {
@@ -148,9 +138,7 @@ TEST(UlmatraWindow, TransistorButtonsOpenTheirFieldOnly) {
 
     // The bipolar transistor of the independent working: 0.2 V typed, kept after the calculation.
     UlmatraRun calculated = runUlmatra(suite, "radio 1129\ntype 1000 \"0,2\"\nclick 1\nend");
-    EXPECT_EQ(calculated.text(kUsat), "0.2");
-    EXPECT_EQ(calculated.text(kInductanceRequired), "9.950");
-    EXPECT_EQ(calculated.text(kDutyMin), "0.454");
+    expectTexts(calculated, {{kUsat, "0.2"}, {kInductanceRequired, "9.950"}, {kDutyMin, "0.454"}});
 
     UlmatraRun back = runUlmatra(suite, "radio 1129\ntype 1000 5\nradio 1130\nclick 1\nend");
     EXPECT_FALSE(back.enabled(kUsat));
@@ -161,9 +149,7 @@ TEST(UlmatraWindow, TransistorButtonsOpenTheirFieldOnly) {
 TEST(UlmatraWindow, FieldsTheCalculationRewrites) {
     UlmatraSuite suite;
     UlmatraRun run = runUlmatra(suite, "type 1016 \"0,5\"\ntype 1003 \"1e2\"\ntype 1004 \"0,95\"\nclick 1\nend");
-    EXPECT_EQ(run.text(kRipple), "1");
-    EXPECT_EQ(run.text(kFrequency), "1e2");
-    EXPECT_EQ(run.text(kDutyLimit), "0.95");
+    expectTexts(run, {{kRipple, "1"}, {kFrequency, "1e2"}, {kDutyLimit, "0.95"}});
     UlmatraRun above = runUlmatra(suite, "type 1016 250\ntype 1028 \"0,620\"\nclick 1\nend");
     EXPECT_EQ(above.text(kRipple), "200");
     EXPECT_EQ(above.text(kDiameter), "0.63");
@@ -208,14 +194,10 @@ TEST(UlmatraWindow, AStoppedCalculationLeavesNothingOfTheOneBefore) {
     UlmatraRun small = runUlmatra(suite, "type 1015 3\nselect 1041 \"D 10.2/5.1/4\"\nend");
     ASSERT_EQ(small.messages.size(), 1u);
     EXPECT_EQ(small.messages[0].text.rfind("Расчеты прерваны.\nНевозможно разместить", 0), 0u);
-    EXPECT_EQ(small.text(kWireDiameter), "1.25");
-    EXPECT_EQ(small.text(kWireDiameterUnit), "мм");
-    EXPECT_EQ(small.text(kRipplePercentMin), "37.2");
-    EXPECT_EQ(small.text(kTurns), "");
-    EXPECT_EQ(small.text(kInductanceRequiredUnit), "");
-    EXPECT_EQ(small.text(kSenseResistorUnit), "");
-    EXPECT_EQ(small.text(kAn), "20.4");
-    EXPECT_EQ(small.text(kVe), "0.22");
+    expectTexts(small, {
+        {kWireDiameter, "1.25"}, {kWireDiameterUnit, "мм"}, {kRipplePercentMin, "37.2"}, {kTurns, ""},
+        {kInductanceRequiredUnit, ""}, {kSenseResistorUnit, ""}, {kAn, "20.4"}, {kVe, "0.22"},
+    });
 }
 
 TEST(UlmatraWindow, HintsOfTheWindow) {
@@ -303,11 +285,11 @@ TEST(UlmatraLoad, ReadsTheFileAndCalculatesWithIt) {
     EXPECT_EQ(run.dialog->control(kTransistorBipolar).checked, 1);
     EXPECT_TRUE(run.enabled(kUsat));
     EXPECT_FALSE(run.enabled(kRds));
-    EXPECT_EQ(run.text(kUsat), "0.5");
-    EXPECT_EQ(run.text(kDutyLimit), "0.85");  // no key: loading leaves the field as it was
-    EXPECT_EQ(run.text(kInductanceRequired), "48.837");
-    EXPECT_EQ(run.text(kDutyMin), "0.696");
-    EXPECT_EQ(run.text(kCapacitorRms), "0.418");
+    expectTexts(run, {
+        {kUsat, "0.5"},
+        {kDutyLimit, "0.85"},  // no key: loading leaves the field as it was
+        {kInductanceRequired, "48.837"}, {kDutyMin, "0.696"}, {kCapacitorRms, "0.418"},
+    });
     EXPECT_EQ(run.dialog->focus(), dlg::IDOK);
 }
 
@@ -373,15 +355,10 @@ TEST(UlmatraLoad, TheOpenDialogListsSavedAndSettingsFiles) {
 TEST(UlmatraCore, SelectingACoreOrAMaterialCalculates) {
     UlmatraSuite suite;
     UlmatraRun ring = runUlmatra(suite, "select 1041 \"D 46.7/24.1/18\"\nend");
-    EXPECT_EQ(ring.text(kOuterDiameter), "46.7");
-    EXPECT_EQ(ring.text(kAn), "456.2");
-    EXPECT_EQ(ring.text(kVe), "21.29");
-    EXPECT_EQ(ring.text(kTurns), "8");
+    expectTexts(ring, {{kOuterDiameter, "46.7"}, {kAn, "456.2"}, {kVe, "21.29"}, {kTurns, "8"}});
 
     UlmatraRun koolMu = runUlmatra(suite, "select 1153 \"125u Kool Mu Magnetics\"\nend");
-    EXPECT_EQ(koolMu.text(kTurns), "9");
-    EXPECT_EQ(koolMu.text(kInductanceNoCurrent), "12.919");
-    EXPECT_EQ(koolMu.text(kCoreLoss), "0.709");
+    expectTexts(koolMu, {{kTurns, "9"}, {kInductanceNoCurrent, "12.919"}, {kCoreLoss, "0.709"}});
 
     // Outside the add mode typing cannot change the core.
     UlmatraRun typed = runUlmatra(suite, "type 1041 \"X\"\nend");
@@ -389,9 +366,7 @@ TEST(UlmatraCore, SelectingACoreOrAMaterialCalculates) {
 
     // The desired diameter in use: 0,51 mm becomes 0.53 mm, eleven strands.
     UlmatraRun desired = runUlmatra(suite, "type 1028 \"0,51\"\ncheck 1012 1\nend");
-    EXPECT_EQ(desired.text(kStrands), "11");
-    EXPECT_EQ(desired.text(kWireDiameter), "0.53");
-    EXPECT_EQ(desired.text(kDiameter), "0.53");
+    expectTexts(desired, {{kStrands, "11"}, {kWireDiameter, "0.53"}, {kDiameter, "0.53"}});
     ASSERT_EQ(desired.messages.size(), 1u);
 }
 
@@ -413,22 +388,15 @@ TEST(UlmatraCore, AddModeAddsARingAndLeavingItReturns) {
     for (int id : {kOuterDiameter, kInnerDiameter, kHeight, kAe, kAn, kLe, kVe}) EXPECT_FALSE(back.enabled(id)) << id;
 
     UlmatraRun refused = runUlmatra(suite, "click 6\ncheck 1033 1\nclick 6\ntype 1041 \"HF\"\nclick 6\nend");
-    ASSERT_EQ(refused.messages.size(), 2u);
-    EXPECT_EQ(refused.messages[0].text, "Вы забыли перед добавлением ввести название сердечника.");
-    EXPECT_EQ(refused.messages[1].text, "Вы забыли перед добавлением ввести все размеры и данные");
+    ASSERT_NO_FATAL_FAILURE(expectRingAdditionRefusals(refused));
     EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"), "");
 
     UlmatraRun added = runUlmatra(suite,
                                   "check 1033 1\ntype 1041 \"HF 40/24/15\"\n"
                                   "type 1120 40\ntype 1021 24\ntype 1022 \"15,2\"\ntype 1029 107\ntype 1031 98\n"
                                   "click 6\nclick 2\n");
-    EXPECT_EQ(suite.root.readBytes("Bases_Cores/UserPowderCores.txt"),
-              suite::utf8ToUtf16le("[HF 40/24/15]\r\nOD = 40\r\nID = 24\r\nH = 15,2\r\nAe = 107\r\nle = 98\r\n\r\n"));
-    EXPECT_EQ(added.text(kCore), "HF 40/24/15");
-    EXPECT_EQ(added.dialog->control(kAddMode).checked, 0);
-    EXPECT_EQ(added.text(kHeight), "15.2");
+    expectRingHF40Added(added, suite, kCoreGroup);
     EXPECT_EQ(added.text(kAn), "452.4");
-    EXPECT_FALSE(added.enabled(kOuterDiameter));
     EXPECT_NE(added.text(kTurns), "");
     UlmatraRun next = runUlmatra(suite, "end");
     EXPECT_EQ(next.text(kCore), "HF 40/24/15");
@@ -474,31 +442,16 @@ TEST(UlmatraStart, WorksWhenTheSettingsFileCannotBeRead) {
     EXPECT_EQ(run.text(kRingCount), "3");
 }
 
-namespace {
-// --calc of a saved file in the fixture's program folder; the JSON line it prints.
-std::string calcJson(const UlmatraSuite& suite, const std::string& saved, int* status = nullptr) {
-    suite.root.writeUtf16("in.sav", saved);
-    CurrentFolder keep(std::filesystem::current_path());
-    suite::HeadlessOptions options;
-    options.mode = suite::HeadlessOptions::Mode::Calc;
-    options.file = (suite.root.path() / "in.sav").string();
-    options.programFolder = suite.program();
-    std::ostringstream out, err;
-    const int code = suite::runHeadless(options, [] { return std::make_unique<CUlmatraDlg>(); }, out, err);
-    if (status) *status = code;
-    return out.str();
-}
-}  // namespace
-
 TEST(UlmatraCalc, AStackOfTwoRingsAndNothingWritten) {
     UlmatraSuite suite;
     int status = -1;
-    const std::string json = calcJson(suite,
-                                      "core\t= T106\r\nmater\t= -26 MicroMetals Yellow-White\r\nstek\t= 2\r\n"
-                                      "circuit\t= 0\r\nFconv\t= 100\r\nrds\t= 1\r\nRds\t= 0.008\r\nUnas\t= 0.2\r\n"
-                                      "Umin\t= 10.8\r\nUmax\t= 14.4\r\nU2\t= 19\r\nI2\t= 7\r\nIrip\t= 250\r\n"
-                                      "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\ndprov\t= 1.06\r\nuse_D\t= 0\r\n",
-                                      &status);
+    const std::string json =
+        calcJson<CUlmatraDlg>(suite,
+                              "core\t= T106\r\nmater\t= -26 MicroMetals Yellow-White\r\nstek\t= 2\r\n"
+                              "circuit\t= 0\r\nFconv\t= 100\r\nrds\t= 1\r\nRds\t= 0.008\r\nUnas\t= 0.2\r\n"
+                              "Umin\t= 10.8\r\nUmax\t= 14.4\r\nU2\t= 19\r\nI2\t= 7\r\nIrip\t= 250\r\n"
+                              "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\ndprov\t= 1.06\r\nuse_D\t= 0\r\n",
+                              &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
     // The independent working's stack of two with 250 % clamped to 200 %.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/fixture_data.h"
+#include "support/fixture_materials.h"
 
 using namespace zentora;
 
@@ -22,12 +23,8 @@ const RingCore kRing{"41,8/26,2/12,5 Power law", 41.8, 26.2, 12.5, 99.6, 103.0};
 const RingCore kSmallRing{"10,0/6,0/4,0 Power law", 10.0, 6.0, 4.0, 7.828, 24.07};
 
 struct Fixture {
-    suite::FerriteMaterial material;
-    suite::WireTable wires = suite::WireTable::fromText(testing_support::kFixtureWires);
-    Fixture() {
-        material.name = "Power law";
-        material.loadText(testing_support::kPowerLawFerrite);
-    }
+    suite::FerriteMaterial material = testing_support::powerLawFerrite();
+    suite::WireTable wires = testing_support::fixtureWireTable();
 };
 
 // The text of a result named as the reference names it.

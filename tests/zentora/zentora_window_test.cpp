@@ -6,6 +6,8 @@
 #include "core/utf.h"
 #include "support/fixture_data.h"
 #include "support/program_run.h"
+#include "support/program_suite.h"
+#include "support/shown_texts.h"
 #include "zentora_dialog.h"
 #include "zentora_template.h"
 
@@ -21,24 +23,18 @@ const char* const kRings =
     "[45,0/28,0/12,0 3C90 Ferroxcube]\r\nOD = 45\r\nID = 28\r\nOH = 12\r\nAe = 100\r\nle = 110\r\n";
 
 // <root>/Wire.txt, two ferrites with the power-law table, and <root>/Zentora/ with the rings.
-struct ZentoraSuite {
-    TempFolder root;
-    explicit ZentoraSuite(bool rings = true) {
-        std::filesystem::create_directories(root.path() / "Zentora");
+struct ZentoraSuite : ProgramSuite {
+    explicit ZentoraSuite(bool rings = true) : ProgramSuite("Zentora") {
         root.writeUtf16("Wire.txt", kFixtureWires);
-        root.writeUtf16("Ferrites_Materials/N87 Epcos.txt", kPowerLawFerrite);
-        root.writeUtf16("Ferrites_Materials/3C90 Ferroxcube.txt", kPowerLawFerrite);
+        writePowerLawFerrites(root);
         if (rings) root.writeUtf16("Zentora/MalvikCores.txt", kRings);
     }
-    std::string file(const std::string& name) const {
-        std::string text = suite::utf16leToUtf8(root.readBytes("Zentora/" + name));
-        return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
-    }
+    std::string file(const std::string& name) const { return textOfUtf16File(programFile(name)); }
 };
 
 using ZentoraRun = ProgramRun<CZentoraDlg>;
 ZentoraRun runZentora(const ZentoraSuite& s, const std::string& script) {
-    return runProgramDialog<CZentoraDlg>(s.root.path() / "Zentora", script);
+    return runProgramDialog<CZentoraDlg>(s.program(), script);
 }
 
 // What a paint draws in red: the texts, and the frames around the marked values.
@@ -77,23 +73,18 @@ TEST(ZentoraWindow, TimerRunsTheFirstOptimisationStart) {
     ZentoraRun before = runZentora(suite, "end");
     EXPECT_FALSE(before.startFailed);
     EXPECT_TRUE(before.messages.empty());
-    EXPECT_EQ(before.text(kCore), "41,8/26,2/12,5 N87 Epcos");
-    EXPECT_EQ(before.text(kMaterial), "N87 Epcos");
-    EXPECT_EQ(before.text(kTemperature), "");
+    expectTexts(before, {{kCore, "41,8/26,2/12,5 N87 Epcos"}, {kMaterial, "N87 Epcos"}, {kTemperature, ""}});
     EXPECT_EQ(before.dialog->timers().count(1), 1u);
     EXPECT_EQ(before.text(kOrder), "Первичная обмотка - Вторичные обмотки");
 
     ZentoraRun run = runZentora(suite, "timer\nend");
     EXPECT_TRUE(run.messages.empty());
     EXPECT_EQ(run.dialog->timers().count(1), 0u);
-    EXPECT_EQ(run.text(kPrimaryTurns), "42");
-    EXPECT_EQ(run.text(kFlux), "0.175");
-    EXPECT_EQ(run.text(kTemperature), "91.7");
-    EXPECT_EQ(run.text(kDeadTime), "1.000");
-    EXPECT_EQ(run.text(kOutputs[0].turns), "9+9");
-    EXPECT_EQ(run.text(kOutputs[0].length), "2 x 0.443");
-    EXPECT_EQ(run.text(kOutputs[0].strandsOut), "4");
-    EXPECT_EQ(run.text(kCoreLabel), "1 шт. 41,8/26,2/12,5 N87 Epcos");
+    expectTexts(run, {
+        {kPrimaryTurns, "42"}, {kFlux, "0.175"}, {kTemperature, "91.7"}, {kDeadTime, "1.000"},
+        {kOutputs[0].turns, "9+9"}, {kOutputs[0].length, "2 x 0.443"}, {kOutputs[0].strandsOut, "4"},
+        {kCoreLabel, "1 шт. 41,8/26,2/12,5 N87 Epcos"},
+    });
     EXPECT_EQ(run.dialog->hints().at(kCoreLabel),
               "Сечение: 0.9960 см2\nОкно: 5.39 см2\nДлина средней линии: 10.30 см\nОбъем: 10.259 см3");
     EXPECT_EQ(run.dialog->hints().at(kOutputs[0].turns), "Коэффициент заполнения импульса\n0.45000");
@@ -108,22 +99,17 @@ TEST(ZentoraWindow, TimerRunsTheFirstOptimisationStart) {
 TEST(ZentoraWindow, SpinButtonsRestartTheOptimisation) {
     ZentoraSuite suite;
     ZentoraRun up = runZentora(suite, "timer\nspin 1137 up\nend");
-    EXPECT_EQ(up.text(kPrimaryDiameter), "0.71");
-    EXPECT_EQ(up.text(kPrimaryStrands), "2");
-    EXPECT_EQ(up.text(kPrimaryWire), "0.71");
+    expectTexts(up, {{kPrimaryDiameter, "0.71"}, {kPrimaryStrands, "2"}, {kPrimaryWire, "0.71"}});
     EXPECT_EQ(up.dialog->control(kPrimaryDiameterSpin).pos, 8);
 
     ZentoraRun down = runZentora(suite, "timer\nspin 1139 down\nend");
-    EXPECT_EQ(down.text(kOutputs[0].diameter), "0.6");
-    EXPECT_EQ(down.text(kOutputs[0].strands), "6");
-    EXPECT_EQ(down.text(kOutputs[0].strandsOut), "6");
-    EXPECT_EQ(down.text(kOutputs[0].wire), "0.6");
+    expectTexts(down, {
+        {kOutputs[0].diameter, "0.6"}, {kOutputs[0].strands, "6"}, {kOutputs[0].strandsOut, "6"},
+        {kOutputs[0].wire, "0.6"},
+    });
 
     ZentoraRun turns = runZentora(suite, "timer\nspin 1145 up\nspin 1138 up\nend");
-    EXPECT_EQ(turns.text(kTurnsField), "43");
-    EXPECT_EQ(turns.text(kPrimaryTurns), "43");
-    EXPECT_EQ(turns.text(kPrimaryStrands), "3");
-    EXPECT_EQ(turns.text(kPrimaryStrandsOut), "3");
+    expectTexts(turns, {{kTurnsField, "43"}, {kPrimaryTurns, "43"}, {kPrimaryStrands, "3"}, {kPrimaryStrandsOut, "3"}});
     // A typed count is where the next step starts from.
     ZentoraRun typed = runZentora(suite, "timer\ntype 1003 50\nspin 1145 down\nend");
     EXPECT_EQ(typed.text(kPrimaryTurns), "49");
@@ -132,22 +118,18 @@ TEST(ZentoraWindow, SpinButtonsRestartTheOptimisation) {
 TEST(ZentoraWindow, FieldCorrectionsAndSupplyRules) {
     ZentoraSuite suite;
     ZentoraRun run = runZentora(suite, "type 1009 0,45\ntype 1005 0,6\ntype 1028 120\ntype 1004 500\nend");
-    EXPECT_EQ(run.text(kFill), "0.4");
-    EXPECT_EQ(run.text(kDuty), "0.5");
-    EXPECT_EQ(run.text(kTmax), "100");
-    EXPECT_EQ(run.text(kFrequency), "400");  // the highest frequency of the loss table
+    expectTexts(run, {
+        {kFill, "0.4"}, {kDuty, "0.5"}, {kTmax, "100"},
+        {kFrequency, "400"},  // the highest frequency of the loss table
+    });
     ZentoraRun kept = runZentora(suite, "type 1009 0,35\ntype 1004 300\nend");
     EXPECT_EQ(kept.text(kFill), "0,35");
     EXPECT_EQ(kept.text(kFrequency), "300");
 
     ZentoraRun mains = runZentora(suite, "radio 1096\nend");
-    EXPECT_EQ(mains.text(kUmin), "207");
-    EXPECT_EQ(mains.text(kUnom), "230");
-    EXPECT_EQ(mains.text(kUmax), "253");
+    expectTexts(mains, {{kUmin, "207"}, {kUnom, "230"}, {kUmax, "253"}});
     ZentoraRun back = runZentora(suite, "radio 1096\nradio 1095\nend");
-    EXPECT_EQ(back.text(kUmin), "279");
-    EXPECT_EQ(back.text(kUnom), "311");
-    EXPECT_EQ(back.text(kUmax), "342");
+    expectTexts(back, {{kUmin, "279"}, {kUnom, "311"}, {kUmax, "342"}});
     ZentoraRun dc = runZentora(suite, "radio 1095\nend");
     EXPECT_EQ(dc.text(kUmin), "260");
 
