@@ -2,6 +2,7 @@
 // Brisolt's main window: control numbers and the dialog template.
 
 #include "dialog/dialog_template.h"
+#include "frame/flyback_window_template.h"
 #include "frame/menu_commands.h"
 #include "frame/powder_core_controls.h"
 
@@ -44,6 +45,11 @@ enum Control : int {
     // Buttons.
     kSave = 3, kLoad = 4, kAddCore = 6,
 };
+
+// The table "Вторичные обмотки", for the shared pieces of the window.
+constexpr suite::FiveSecondariesControls kSecondaries{.U = kSecondaryU, .I = kSecondaryI, .Ud = kSecondaryUd,
+                                                      .d = kSecondaryD, .turns = kTurns2, .wire = kWire2,
+                                                      .Uout = kUout, .Urev = kUrev, .ripple = kRipple, .J = kJ2};
 
 // Menu commands.
 constexpr int kMenuClamp = 32774;  // "Расчеты RCD клампера"

@@ -3,6 +3,7 @@
 
 #include "dialog/dialog_template.h"
 #include "frame/ferrite_core_dialog.h"
+#include "frame/flyback_window_template.h"
 #include "frame/menu_commands.h"
 
 namespace korvane {
@@ -47,6 +48,11 @@ enum Control : int {
     // Buttons.
     kSave = 3, kLoad = 4, kAddCore = 6,
 };
+
+// The table "Вторичные обмотки", for the shared pieces of the window.
+constexpr suite::FiveSecondariesControls kSecondaries{.U = kSecondaryU, .I = kSecondaryI, .Ud = kSecondaryUd,
+                                                      .d = kSecondaryD, .turns = kTurns2, .wire = kWire2,
+                                                      .Uout = kUout, .Urev = kUrev, .ripple = kRipple, .J = kJ2};
 
 // Menu commands.
 constexpr int kMenuClamp = 8;
