@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "korvane_template.h"
-#include "frame/supply_fields.h"
 
 using namespace korvane;
 
@@ -28,8 +27,11 @@ suite::ProgramTraits korvaneTraits() {
     return t;
 }
 
-const char* const kCurrentHint = "Действующий ток";
 const char* const kSkinHint = "Диаметр провода по скин-эффекту";
+
+constexpr suite::FlybackControls kFlybackControls{
+    .Umin = kUmin, .Unom = kUnom, .Umax = kUmax, .supplyDc = kSupplyDc, .supplyAc = kSupplyAc,
+    .switchVoltage = kSwitchVoltage, .switchSat = kSwitchSat, .switchRds = kSwitchRds, .rds = kRds, .usat = kUsat};
 
 // Empties every result text of the calculation; the inputs stay.
 void clearResults(FlybackFields& f) {
@@ -43,37 +45,21 @@ void clearResults(FlybackFields& f) {
 
 }  // namespace
 
-CKorvaneDlg::CKorvaneDlg() : FerriteCoreDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits(), coreControls(), kDefaultCore) {
+CKorvaneDlg::CKorvaneDlg() : FlybackDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits(), coreControls(), kDefaultCore) {
     materialName_ = kFallbackMaterial;
+    clamp_ = {"100", "20", "49", "17", "1.3", "0,18"};
 
-    bindText(kUmin, fields_.Umin);
-    bindText(kUnom, fields_.Unom);
-    bindText(kUmax, fields_.Umax);
-    bindRadio(kSupplyDc, fields_.ac);
+    bindSupply(kFlybackControls);
     bindText(kFrequency, fields_.F);
     bindText(kReflected, fields_.Ur);
     bindCheck(kAuto, fields_.autoUr);
-    bindText(kSwitchVoltage, fields_.Usw);
-    bindRadio(kSwitchSat, fields_.rds);  // the group's order is Uнас. (0), Rds(on) (1)
-    bindText(kRds, fields_.Rds);
-    bindText(kUsat, fields_.Usat);
+    bindSwitch();
     bindText(kCurrentDensity, fields_.J);
     bindText(kContinuity, fields_.continuity);
     bindText(kThreshold, fields_.Uth);
     bindText(kPrimaryDiameter, fields_.d1);
     bindCheck(kUseDiameters, fields_.useDiameters);
-    for (int i = 0; i < 5; ++i) {
-        bindText(kSecondaryU + i, fields_.secondaries[i].U);
-        bindText(kSecondaryI + i, fields_.secondaries[i].I);
-        bindText(kSecondaryUd + i, fields_.secondaries[i].Ud);
-        bindText(kSecondaryD + i, fields_.secondaries[i].d);
-        bindText(kTurns2 + i, fields_.out[i].turns);
-        bindText(kWire2 + i, fields_.out[i].wire);
-        bindText(kUout + i, fields_.out[i].Uout);
-        bindText(kUrev + i, fields_.out[i].Urev);
-        bindText(kRipple + i, fields_.out[i].Ic);
-        bindText(kJ2 + i, fields_.out[i].J);
-    }
+    bindFiveSecondaries(kSecondaries);
     bindRadio(kGapMode, fields_.alMode);
     bindText(kGapOrAl, fields_.gapOrAl);
     bindText(kMaterial, materialName_);
@@ -94,10 +80,6 @@ CKorvaneDlg::CKorvaneDlg() : FerriteCoreDialog(mainTemplate(), "CKorvaneDlg", ko
 
     onClick(kSave, [this] { save(); });
     onClick(kLoad, [this] { loadInputs(); });
-    onClick(kSupplyDc, [this] { supplyChosen(false); });
-    onClick(kSupplyAc, [this] { supplyChosen(true); });
-    onClick(kSwitchRds, [this] { showSwitchFields(); });
-    onClick(kSwitchSat, [this] { showSwitchFields(); });
     onClick(kGapMode, [this] { gapModeChosen(); });
     onClick(kAlMode, [this] { gapModeChosen(); });
     onClick(kAuto, [this] {
@@ -107,7 +89,7 @@ CKorvaneDlg::CKorvaneDlg() : FerriteCoreDialog(mainTemplate(), "CKorvaneDlg", ko
     onClick(kUseDiameters, [this] { Calculate(); });
     onEditChange(kContinuity, [this] { continuityTyped(); });
     onEditChange(kFrequency, [this] { frequencyTyped(); });
-    onMenu(kMenuClamp, [this] { showClamper(); });
+    connectClamper(kMenuClamp, suite::clamper::kResourceKorvane);
 }
 
 suite::KeyTable CKorvaneDlg::keyTable() {
@@ -122,20 +104,17 @@ suite::KeyTable CKorvaneDlg::keyTable() {
         textKey("j", fields_.J),           textKey("Rds", fields_.Rds),       textKey("Unas", fields_.Usat),
         integerKey("rds", fields_.rds),    textKey("Iccm", fields_.continuity), textKey("Uthres", fields_.Uth),
     };
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("U2" + std::to_string(i + 1), fields_.secondaries[i].U));
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("I2" + std::to_string(i + 1), fields_.secondaries[i].I));
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("Ud" + std::to_string(i + 1), fields_.secondaries[i].Ud));
+    appendWindingKeys(keys, "U2", fields_.secondaries, &SecondaryInputs::U);
+    appendWindingKeys(keys, "I2", fields_.secondaries, &SecondaryInputs::I);
+    appendWindingKeys(keys, "Ud", fields_.secondaries, &SecondaryInputs::Ud);
     keys.push_back(textKey("d11", fields_.d1));
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("d2" + std::to_string(i + 1), fields_.secondaries[i].d));
+    appendWindingKeys(keys, "d2", fields_.secondaries, &SecondaryInputs::d);
     keys.push_back(integerKey("yes_d", fields_.useDiameters));
     keys.push_back(resultKey("w1", fields_.N1));
-    for (int i = 0; i < 5; ++i) keys.push_back(resultKey("w2" + std::to_string(i + 1), fields_.out[i].turns));
+    appendWindingKeys(keys, "w2", fields_.out, &SecondaryResults::turns, resultKey);
     keys.push_back(resultKey("n1", fields_.strands1));
-    for (int i = 0; i < 5; ++i) keys.push_back(resultKey("n2" + std::to_string(i + 1), fields_.out[i].strands));
-    for (auto [key, member] : {std::pair{"Uclamp", &clamp_.Uclamp}, std::pair{"Ures", &clamp_.Ures},
-                               std::pair{"Ceq", &clamp_.Ceq}, std::pair{"Ls", &clamp_.Ls}, std::pair{"TL1", &clamp_.TL1},
-                               std::pair{"TLs", &clamp_.TLs}})
-        keys.push_back(textKey(key, *member));
+    appendWindingKeys(keys, "n2", fields_.out, &SecondaryResults::strands, resultKey);
+    appendClampKeys(keys);
     return keys;
 }
 
@@ -147,10 +126,8 @@ void CKorvaneDlg::setUpHints() {
             "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
             "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
             "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
-    setHint(kRds, "В это поле следует ввести сопротивление открытого канала Rds(on).");
-    setHint(kUsat,
-            "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
-            "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.");
+    setHint(kRds, suite::kRdsHint);
+    setHint(kUsat, suite::kUsatHint);
     setHint(kSwitchSat, "Этот переключатель используется для биполярных или IGBT транзисторов.");
     setHint(kSwitchRds, "Этот переключатель используется для полевых транзисторов.");
     setHint(kSecondaryUd,
@@ -162,9 +139,7 @@ void CKorvaneDlg::setUpHints() {
             "напряжение, которое \"отражается\" из вторичной обмотки на обратном ходе, когда идет передача энергии в "
             "нагрузку.\nОтраженное напряжение вычисляется по выходному напряжению через коэфициент трансформации, "
             "как для обычного трансформатора.");
-    setHint(kSwitchVoltage,
-            "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации "
-            "(даташита).");
+    setHint(kSwitchVoltage, suite::kSwitchVoltageHint);
     setHint(kContinuity,
             "Неразрывность тока означает, что при передаче энергии на обратном ходе передается не вся энергия, "
             "запасенная в сердечнике.\nВ индуктивности остается некоторая часть тока, и при открытии ключа в нем "
@@ -185,22 +160,9 @@ void CKorvaneDlg::setUpHints() {
     setHint(kInductance, "Индуктивность первичной обмотки, не более");
     setHint(kPrimaryTurns, "Минимальное число витков первичной обмотки");
     setHint(kPrimaryWire, kSkinHint);
-    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, kCurrentHint);
-    for (int i = 0; i < 5; ++i) {
-        setHint(kWire2 + i, kSkinHint);
-        setHint(kJ2 + i, kCurrentHint);
-        setHint(kUout + i, "Выходное напряжение");
-        setHint(kUrev + i, "Обратное напряжение на выходном диоде");
-        setHint(kRipple + i,
-                "Действующий ток в выходном конденсаторе.\nКонденсаторы следует выбирать по документации, исходя из "
-                "допустимой величины пульсации тока (Ripple current).");
-    }
-}
-
-void CKorvaneDlg::showSwitchFields() {
-    const bool rds = checked(kSwitchRds) != 0;
-    enable(kRds, rds);
-    enable(kUsat, !rds);
+    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, suite::kWindingCurrentHint);
+    for (int i = 0; i < 5; ++i) setHint(kWire2 + i, kSkinHint);
+    setSecondariesResultHints(kUout, kUrev, kRipple, kJ2);
 }
 
 void CKorvaneDlg::showRequiredLabel() {
@@ -239,13 +201,6 @@ void CKorvaneDlg::Calculate() {
     writeSettings();
 }
 
-void CKorvaneDlg::supplyChosen(bool ac) {
-    const bool wasAc = fields_.ac != 0;
-    UpdateData(true);
-    suite::switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
-    UpdateData(false);
-}
-
 void CKorvaneDlg::gapModeChosen() {
     const int before = fields_.alMode;
     UpdateData(true);
@@ -276,9 +231,7 @@ void CKorvaneDlg::save() {
     UpdateData(true);
     std::string name = coreAndMaterialForFileName();
     name += fields_.gapOrAl + "мм, " + fields_.F + "кГц, " + fields_.Umin + "В, (" + fields_.Ur + "В)";
-    for (const SecondaryInputs& s : fields_.secondaries)
-        if (!s.U.empty()) name += ", " + s.U + "Вx" + s.I + "А";
-    saveInputs(name + ".sav");
+    saveInputs(name + secondariesForFileName() + ".sav");
 }
 
 void CKorvaneDlg::refreshAfterLoad() {
@@ -291,14 +244,6 @@ void CKorvaneDlg::refreshAfterLoad() {
     selectRememberedCore();
     invalidate();
     setFocus(dlg::IDOK);
-}
-
-void CKorvaneDlg::showClamper() {
-    UpdateData(true);
-    const suite::ClampCallerValues caller{fields_.UrOut, fields_.L, fields_.LUnit, fields_.Ipk, fields_.F};
-    suite::CClamperDlg clamper(caller, clamp_, suite::clamper::kResourceKorvane);
-    clamper.DoModal();
-    clamp_ = clamper.values();
 }
 
 

@@ -1,0 +1,147 @@
+#pragma once
+// The handling the flyback programs' main windows share (Korvane and Quendra on a ferrite
+// core, Brisolt on powder rings): the supply fields and radios, the switch fields and
+// radios, the RCD clamp calculator of the menu with its kept values, and the secondaries'
+// fields, keys, hints and part of the proposed file name. It stands between the program's
+// dialog and the core group's dialog it is built on; Fields is the program's calculation
+// fields, which name these inputs and results alike in the three programs.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/parameter_file.h"
+#include "dialogs/clamper_dialog.h"
+#include "frame/flyback_window_template.h"
+#include "frame/supply_fields.h"
+
+namespace suite {
+
+struct FlybackControls {
+    int Umin = dlg::NO_ID, Unom = dlg::NO_ID, Umax = dlg::NO_ID, supplyDc = dlg::NO_ID, supplyAc = dlg::NO_ID;
+    int switchVoltage = dlg::NO_ID, switchSat = dlg::NO_ID, switchRds = dlg::NO_ID, rds = dlg::NO_ID,
+        usat = dlg::NO_ID;
+};
+
+// Tool tips the three windows give alike.
+inline constexpr const char* kSwitchVoltageHint =
+    "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации (даташита).";
+inline constexpr const char* kRdsHint = "В это поле следует ввести сопротивление открытого канала Rds(on).";
+inline constexpr const char* kUsatHint =
+    "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
+    "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.";
+inline constexpr const char* kWindingCurrentHint = "Действующий ток";
+
+template <class CoreDialog, class Fields>
+class FlybackDialog : public CoreDialog {
+protected:
+    using CoreDialog::CoreDialog;
+
+    // Binds the supply fields and the DC/AC radios; choosing the other kind of supply
+    // fills in or converts the voltages (see switchSupplyFields).
+    void bindSupply(const FlybackControls& ids) {
+        ids_ = ids;
+        this->bindText(ids.Umin, fields_.Umin);
+        this->bindText(ids.Unom, fields_.Unom);
+        this->bindText(ids.Umax, fields_.Umax);
+        this->bindRadio(ids.supplyDc, fields_.ac);
+        this->onClick(ids.supplyDc, [this] { supplyChosen(false); });
+        this->onClick(ids.supplyAc, [this] { supplyChosen(true); });
+    }
+
+    // Binds the switch's highest voltage, the radios Uнас. and Rds(on) and the two fields
+    // they enable.
+    void bindSwitch() {
+        this->bindText(ids_.switchVoltage, fields_.Usw);
+        this->bindRadio(ids_.switchSat, fields_.rds);  // the group's order is Uнас. (0), Rds(on) (1)
+        this->bindText(ids_.rds, fields_.Rds);
+        this->bindText(ids_.usat, fields_.Usat);
+        this->onClick(ids_.switchRds, [this] { showSwitchFields(); });
+        this->onClick(ids_.switchSat, [this] { showSwitchFields(); });
+    }
+
+    // Rds(on) enables its field, Uнас. the other one.
+    void showSwitchFields() {
+        const bool rds = this->checked(ids_.switchRds) != 0;
+        this->enable(ids_.rds, rds);
+        this->enable(ids_.usat, !rds);
+    }
+
+    // The menu command opens the RCD clamp calculator on the last results; the values
+    // changed there are kept (and saved with the inputs).
+    void connectClamper(int menuCommand, int resourceId) {
+        this->onMenu(menuCommand, [this, resourceId] {
+            this->UpdateData(true);
+            const ClampCallerValues caller{fields_.UrOut, fields_.L, fields_.LUnit, fields_.Ipk, fields_.F};
+            CClamperDlg clamper(caller, clamp_, resourceId);
+            clamper.DoModal();
+            clamp_ = clamper.values();
+        });
+    }
+
+    void appendClampKeys(KeyTable& keys) {
+        for (auto [key, member] : {std::pair{"Uclamp", &clamp_.Uclamp}, std::pair{"Ures", &clamp_.Ures},
+                                   std::pair{"Ceq", &clamp_.Ceq}, std::pair{"Ls", &clamp_.Ls},
+                                   std::pair{"TL1", &clamp_.TL1}, std::pair{"TLs", &clamp_.TLs}})
+            keys.push_back(textKey(key, *member));
+    }
+
+    // One key per winding, the prefix with the winding's number: "U21", "U22" …
+    template <class Winding, std::size_t N>
+    static void appendWindingKeys(KeyTable& keys, const char* prefix, std::array<Winding, N>& windings,
+                                  std::string Winding::*member,
+                                  ParameterKey (*makeKey)(const std::string&, std::string&) = textKey) {
+        for (std::size_t i = 0; i < N; ++i) keys.push_back(makeKey(prefix + std::to_string(i + 1), windings[i].*member));
+    }
+
+    // Binds the five secondaries' inputs and results of Korvane and Brisolt.
+    void bindFiveSecondaries(const FiveSecondariesControls& ids) {
+        for (int i = 0; i < 5; ++i) {
+            this->bindText(ids.U + i, fields_.secondaries[i].U);
+            this->bindText(ids.I + i, fields_.secondaries[i].I);
+            this->bindText(ids.Ud + i, fields_.secondaries[i].Ud);
+            this->bindText(ids.d + i, fields_.secondaries[i].d);
+            this->bindText(ids.turns + i, fields_.out[i].turns);
+            this->bindText(ids.wire + i, fields_.out[i].wire);
+            this->bindText(ids.Uout + i, fields_.out[i].Uout);
+            this->bindText(ids.Urev + i, fields_.out[i].Urev);
+            this->bindText(ids.ripple + i, fields_.out[i].Ic);
+            this->bindText(ids.J + i, fields_.out[i].J);
+        }
+    }
+
+    // The first tool tips of the secondaries' results (first id + winding index).
+    void setSecondariesResultHints(int Uout, int Urev, int ripple, int J) {
+        for (int i = 0; i < static_cast<int>(fields_.out.size()); ++i) {
+            this->setHint(J + i, kWindingCurrentHint);
+            this->setHint(Uout + i, "Выходное напряжение");
+            this->setHint(Urev + i, "Обратное напряжение на выходном диоде");
+            this->setHint(ripple + i,
+                          "Действующий ток в выходном конденсаторе.\nКонденсаторы следует выбирать по документации, "
+                          "исходя из допустимой величины пульсации тока (Ripple current).");
+        }
+    }
+
+    // The end of a proposed file name: ", 12Вx2А" for each secondary with a voltage.
+    std::string secondariesForFileName() const {
+        std::string part;
+        for (const auto& s : fields_.secondaries)
+            if (!s.U.empty()) part += ", " + s.U + "Вx" + s.I + "А";
+        return part;
+    }
+
+    Fields fields_;
+    ClampValues clamp_;
+
+private:
+    void supplyChosen(bool ac) {
+        const bool wasAc = fields_.ac != 0;
+        this->UpdateData(true);
+        switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
+        this->UpdateData(false);
+    }
+
+    FlybackControls ids_;
+};
+
+}  // namespace suite
