@@ -13,7 +13,7 @@
 #include "core/parameter_file.h"
 #include "dialogs/clamper_dialog.h"
 #include "frame/flyback_window_template.h"
-#include "frame/supply_fields.h"
+#include "frame/program_dialog.h"
 
 namespace suite {
 
@@ -38,15 +38,14 @@ protected:
     using CoreDialog::CoreDialog;
 
     // Binds the supply fields and the DC/AC radios; choosing the other kind of supply
-    // fills in or converts the voltages (see switchSupplyFields).
+    // fills in or converts the voltages.
     void bindSupply(const FlybackControls& ids) {
         ids_ = ids;
         this->bindText(ids.Umin, fields_.Umin);
         this->bindText(ids.Unom, fields_.Unom);
         this->bindText(ids.Umax, fields_.Umax);
         this->bindRadio(ids.supplyDc, fields_.ac);
-        this->onClick(ids.supplyDc, [this] { supplyChosen(false); });
-        this->onClick(ids.supplyAc, [this] { supplyChosen(true); });
+        this->connectSupplyRadios(ids.supplyDc, ids.supplyAc, fields_.ac, fields_.Umin, fields_.Unom, fields_.Umax);
     }
 
     // Binds the switch's highest voltage, the radios Uнас. and Rds(on) and the two fields
@@ -134,13 +133,6 @@ protected:
     ClampValues clamp_;
 
 private:
-    void supplyChosen(bool ac) {
-        const bool wasAc = fields_.ac != 0;
-        this->UpdateData(true);
-        switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
-        this->UpdateData(false);
-    }
-
     FlybackControls ids_;
 };
 
