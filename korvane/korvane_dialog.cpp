@@ -13,14 +13,8 @@ const char* const kFallbackMaterial = "N87 Epcos";
 const char* const kDefaultCore = "E 25/13/7";
 
 suite::ProgramTraits korvaneTraits() {
-    suite::ProgramTraits t;
-    t.program = "Korvane";
-    t.settingsFile = "Korvane.ini";
+    suite::ProgramTraits t = suite::ferriteProgramTraits("Korvane", kFallbackMaterial, kMaterial, kMaterialFiles);
     t.help.height = 274;
-    t.materials = suite::MaterialFamily::Ferrite;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
     t.chooser.openClassName = "COpenFile";
     t.chooser.saveClassName = "CSaveFile";
@@ -120,12 +114,7 @@ suite::KeyTable CKorvaneDlg::keyTable() {
 
 void CKorvaneDlg::setUpHints() {
     setCoreGroupHints();
-    setHint(kCurrentDensity,
-            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
-            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
+    setWireHints(kCurrentDensity, kUseDiameters);
     setHint(kRds, suite::kRdsHint);
     setHint(kUsat, suite::kUsatHint);
     setHint(kSwitchSat, "Этот переключатель используется для биполярных или IGBT транзисторов.");
@@ -145,16 +134,7 @@ void CKorvaneDlg::setUpHints() {
             "запасенная в сердечнике.\nВ индуктивности остается некоторая часть тока, и при открытии ключа в нем "
             "сразу начинает течь этот, оставшийся не израсходованным, ток.\n0% соответствует разрывному току.\n"
             "Величина неразрывности показывает, какая часть тока остается неизрасходованной.");
-    setHint(kUseDiameters,
-            "Для использования желаемого диаметра провода поставьте здесь галочку.\nПредлагаю сначала дать "
-            "программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.");
-    setHint(kGapOrAl,
-            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
-            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
-            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
-            "прокладок.");
-    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
-    setHint(kSave, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+    setGapAndFileHints(kGapOrAl, kLoad, kSave);
     // Result areas whose texts each calculation replaces.
     setHint(kBpeak, "Амплитуда переменной составляющей индукции");
     setHint(kInductance, "Индуктивность первичной обмотки, не более");

@@ -13,14 +13,8 @@ const char* const kFallbackMaterial = "N87 Epcos";
 const char* const kDefaultCore = "E 20/10/6";
 
 suite::ProgramTraits quendraTraits() {
-    suite::ProgramTraits t;
-    t.program = "Quendra";
-    t.settingsFile = "Quendra.ini";
+    suite::ProgramTraits t = suite::ferriteProgramTraits("Quendra", kFallbackMaterial, kMaterial, kMaterialFiles);
     t.savedExtension = ".sav-inv";
-    t.materials = suite::MaterialFamily::Ferrite;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
     t.chooser.patterns = {"*.sav-inv", "*.ini"};
     return t;
 }
@@ -115,13 +109,7 @@ void CQuendraDlg::setUpHints() {
             "В эти поля вводится прямое падение напряжения на диодах, которое можно узнать из даташита.\n"
             "Если диоды нагружены не на номинальный ток, то по графику в даташите можно оценить падение для "
             "заданного тока.");
-    setHint(kGapOrAl,
-            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
-            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
-            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
-            "прокладок.");
-    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
-    setHint(kSave, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+    setGapAndFileHints(kGapOrAl, kLoad, kSave);
     // Result areas whose texts each calculation replaces.
     setHint(kBpeak, kFluxHint);
     for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, suite::kWindingCurrentHint);

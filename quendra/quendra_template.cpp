@@ -1,8 +1,5 @@
 #include "quendra_template.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "dialog/template_controls.h"
 #include "frame/ferrite_core_group_template.h"
 #include "frame/flyback_window_template.h"
@@ -108,15 +105,10 @@ DialogTemplate build() {
 }  // namespace
 
 suite::FerriteCoreControls coreControls() {
-    suite::FerriteCoreControls c;
-    c.shapeE = kShapeE;
-    c.core = kCore;
-    const int dimensions[] = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI};
-    std::copy(std::begin(dimensions), std::end(dimensions), c.dimensions);
-    c.ae = kAe, c.an = kAn, c.le = kLe, c.ve = kVe, c.mu = kMu;
-    c.addByDimensions = kAddByDimensions, c.addByData = kAddByData, c.addCore = kAddCore;
-    c.pictureArea = kPictureArea;
-    return c;
+    return {.shapeE = kShapeE, .core = kCore, .dimensions = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI},
+            .ae = kAe, .an = kAn, .le = kLe, .ve = kVe, .mu = kMu,
+            .addByDimensions = kAddByDimensions, .addByData = kAddByData, .addCore = kAddCore,
+            .pictureArea = kPictureArea};
 }
 
 const DialogTemplate& mainTemplate() {

@@ -7,6 +7,18 @@
 
 namespace suite {
 
+ProgramTraits ferriteProgramTraits(const std::string& program, const std::string& fallbackMaterial,
+                                   int materialCombo, int materialList) {
+    ProgramTraits t;
+    t.program = program;
+    t.settingsFile = program + ".ini";
+    t.materials = MaterialFamily::Ferrite;
+    t.fallbackMaterial = fallbackMaterial;
+    t.materialCombo = materialCombo;
+    t.materialList = materialList;
+    return t;
+}
+
 FerriteCoreDialog::FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits programTraits,
                                      const FerriteCoreControls& controls, std::string defaultCore)
     : ProgramDialog(tmpl, std::move(className), std::move(programTraits)), ids_(controls), defaultCore_(std::move(defaultCore)) {
@@ -48,6 +60,28 @@ void FerriteCoreDialog::setCoreGroupHints() {
             "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
             "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
             "произведению площади сечения сердечника на длину средней магнитной линии.");
+}
+
+void FerriteCoreDialog::setGapAndFileHints(int gapOrAl, int load, int save) {
+    setHint(gapOrAl,
+            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
+            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
+            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
+            "прокладок.");
+    setHint(load, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
+    setHint(save, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+}
+
+void FerriteCoreDialog::setWireHints(int currentDensity, int useDiameters) {
+    setHint(currentDensity,
+            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
+            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
+            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
+            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
+    setHint(useDiameters,
+            "Для использования желаемого диаметра провода поставьте здесь галочку.\nПредлагаю сначала дать "
+            "программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.");
 }
 
 bool FerriteCoreDialog::loadMaterial() {

@@ -26,6 +26,12 @@ struct FerriteCoreControls {
     int frequency = dlg::NO_ID;
 };
 
+// The traits every program on a ferrite core starts from: its name and settings file
+// "<program>.ini", the ferrite materials with the fallback one, the material box and its
+// hidden list of material files.
+ProgramTraits ferriteProgramTraits(const std::string& program, const std::string& fallbackMaterial,
+                                   int materialCombo, int materialList);
+
 class FerriteCoreDialog : public ProgramDialog {
 public:
     // Runs the program's calculation on the fields and shows its results.
@@ -37,6 +43,10 @@ protected:
 
     // The hints of the core box, the shape "Другая" and the two add modes.
     void setCoreGroupHints();
+    // The hints of the field of the gap (or AL) and of the load and save buttons.
+    void setGapAndFileHints(int gapOrAl, int load, int save);
+    // The hints of the current density field and of the check box of the wire diameters.
+    void setWireHints(int currentDensity, int useDiameters);
     // Empties the program's results when the chosen shape has no core to calculate on.
     virtual void clearResults() = 0;
 
