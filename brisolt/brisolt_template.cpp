@@ -39,16 +39,12 @@ DialogTemplate build() {
     suite::addFlybackResultRow(c, 39, "Амплитуда индукции", kBpeak, "Тл");
     suite::addFlybackResultRow(c, 51, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
     suite::addFlybackResultRow(c, 63, "Коэффициент заполнения окна", kFill);
-    suite::addFlybackResultRow(c, 75, "Индуктивность первичной обмотки", kInductance, "", kInductanceUnit);
-    addLabel(c, 238, 89, 80, "Первичная обмотка");
-    addValueBox(c, kPrimaryTurns, 320, 88, 30);
-    addLabel(c, 353, 89, 144, "", kPrimaryWire);
-    suite::addFlybackResultRow(c, 101, "Плотность тока", kPrimaryJ, "А/мм2");
-    suite::addFlybackResultRow(c, 113, "Отраженное напряжение", kReflectedOut, "В");
-    suite::addFlybackResultRow(c, 125, "Выброс напряжения на ключе от Ls не более", kSpike, "В");
-    suite::addFlybackResultRow(c, 137, "Амплитуда тока транзистора", kPeakCurrent, "А");
-    suite::addFlybackResultRow(c, 149, "Сопротивление датчика тока", kSense, "Ом");
-    suite::addFlybackResultRow(c, 161, "Емкость конденсатора выпрямителя (минимум)", kCapacitor, "мкФ");
+    suite::addFlybackPrimaryResults(
+        c,
+        {.inductance = kInductance, .inductanceUnit = kInductanceUnit, .turns = kPrimaryTurns, .wire = kPrimaryWire,
+          .currentDensity = kPrimaryJ, .reflected = kReflectedOut, .spike = kSpike, .peakCurrent = kPeakCurrent,
+          .sense = kSense, .capacitor = kCapacitor},
+        75, 88, 101);
     suite::addFlybackPointResults(c,
                                   {.headY = 176, .firstRowY = 187, .rowStep = 13, .captionWidth = 138, .columnX = 378,
                                    .columnStep = 40, .columnWidth = 38},

@@ -44,16 +44,12 @@ DialogTemplate build() {
     addLabel(c, 322, 52, 82, "", kBlimit);
     suite::addFlybackResultRow(c, 63, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
     suite::addFlybackResultRow(c, 75, "Коэффициент заполнения окна", kFill);
-    suite::addFlybackResultRow(c, 87, "Индуктивность первичной обмотки", kInductance, "", kInductanceUnit);
-    addLabel(c, 238, 100, 80, "Первичная обмотка");
-    addValueBox(c, kPrimaryTurns, 320, 99, 30);
-    addLabel(c, 353, 100, 144, "", kPrimaryWire);
-    suite::addFlybackResultRow(c, 111, "Плотность тока", kPrimaryJ, "А/мм2");
-    suite::addFlybackResultRow(c, 123, "Отраженное напряжение", kReflectedOut, "В");
-    suite::addFlybackResultRow(c, 135, "Выброс напряжения на ключе от Ls не более", kSpike, "В");
-    suite::addFlybackResultRow(c, 147, "Амплитуда тока транзистора", kPeakCurrent, "А");
-    suite::addFlybackResultRow(c, 159, "Сопротивление датчика тока", kSense, "Ом");
-    suite::addFlybackResultRow(c, 171, "Емкость конденсатора выпрямителя (минимум)", kCapacitor, "мкФ");
+    suite::addFlybackPrimaryResults(
+        c,
+        {.inductance = kInductance, .inductanceUnit = kInductanceUnit, .turns = kPrimaryTurns, .wire = kPrimaryWire,
+          .currentDensity = kPrimaryJ, .reflected = kReflectedOut, .spike = kSpike, .peakCurrent = kPeakCurrent,
+          .sense = kSense, .capacitor = kCapacitor},
+        87, 99, 111);
     suite::addFlybackPointResults(c,
                                   {.headY = 184, .firstRowY = 195, .rowStep = 12, .captionWidth = 132, .columnX = 372,
                                    .columnStep = 42, .columnWidth = 40},

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "dialogs/core_picture.h"
+#include "frame/design_hints.h"
 #include "frame/session.h"
 
 namespace suite {
@@ -73,15 +74,8 @@ void FerriteCoreDialog::setGapAndFileHints(int gapOrAl, int load, int save) {
 }
 
 void FerriteCoreDialog::setWireHints(int currentDensity, int useDiameters) {
-    setHint(currentDensity,
-            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
-            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
-    setHint(useDiameters,
-            "Для использования желаемого диаметра провода поставьте здесь галочку.\nПредлагаю сначала дать "
-            "программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.");
+    setHint(currentDensity, kCurrentDensityHint);
+    setHint(useDiameters, kUseDiametersHint);
 }
 
 bool FerriteCoreDialog::loadMaterial() {

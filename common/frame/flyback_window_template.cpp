@@ -48,6 +48,29 @@ void addFlybackResultRow(std::vector<ControlTemplate>& c, int y, const char* cap
     addLabel(c, 455, y + 1, 42, unit, unitId);
 }
 
+void addFlybackPrimaryResults(std::vector<ControlTemplate>& c, const PrimaryResultControls& ids, int inductanceY,
+                              int turnsY, int currentDensityY) {
+    addFlybackResultRow(c, inductanceY, "Индуктивность первичной обмотки", ids.inductance, "", ids.inductanceUnit);
+    addLabel(c, 238, turnsY + 1, 80, "Первичная обмотка");
+    addValueBox(c, ids.turns, 320, turnsY, 30);
+    addLabel(c, 353, turnsY + 1, 144, "", ids.wire);
+    const struct {
+        const char* caption;
+        int id;
+        const char* unit;
+    } rows[] = {{"Плотность тока", ids.currentDensity, "А/мм2"},
+                {"Отраженное напряжение", ids.reflected, "В"},
+                {"Выброс напряжения на ключе от Ls не более", ids.spike, "В"},
+                {"Амплитуда тока транзистора", ids.peakCurrent, "А"},
+                {"Сопротивление датчика тока", ids.sense, "Ом"},
+                {"Емкость конденсатора выпрямителя (минимум)", ids.capacitor, "мкФ"}};
+    int y = currentDensityY;
+    for (const auto& row : rows) {
+        addFlybackResultRow(c, y, row.caption, row.id, row.unit);
+        y += 12;
+    }
+}
+
 void addFlybackPointResults(std::vector<ControlTemplate>& c, const PointResultsLayout& layout,
                             const std::vector<PointResultsRow>& rows) {
     const char* const columns[] = {"мин.", "ном.", "макс."};

@@ -35,6 +35,15 @@ void addFlybackDesignInputs(std::vector<dlg::ControlTemplate>& c, const FlybackD
 void addFlybackResultRow(std::vector<dlg::ControlTemplate>& c, int y, const char* caption, int id,
                          const char* unit = "", int unitId = dlg::NO_ID, int captionId = dlg::NO_ID);
 
+// The primary's results of Korvane and Brisolt: the inductance row, "Первичная обмотка" with
+// its turns and wire, then the current density, the reflected voltage, the spike, the peak
+// current, the sense resistor and the rectifier's capacitor 12 units apart.
+struct PrimaryResultControls {
+    int inductance, inductanceUnit, turns, wire, currentDensity, reflected, spike, peakCurrent, sense, capacitor;
+};
+void addFlybackPrimaryResults(std::vector<dlg::ControlTemplate>& c, const PrimaryResultControls& ids,
+                              int inductanceY, int turnsY, int currentDensityY);
+
 // The results at the minimum, nominal and maximum supply: the column heads "мин.", "ном.",
 // "макс." and rows of a caption and three value boxes (first id + point 0..2).
 struct PointResultsRow {
