@@ -44,42 +44,16 @@ CBrisoltDlg::CBrisoltDlg()
     clamp_ = {"100", "20", "65", "31", "2", "0,28"};
 
     bindSupply(kFlybackControls);
-    bindText(kFrequency, fields_.F);
-    bindText(kReflected, fields_.Ur);
-    bindCheck(kAuto, fields_.autoUr);
-    bindSwitch();
-    bindText(kCurrentDensity, fields_.J);
-    bindText(kContinuity, fields_.continuity);
-    bindText(kThreshold, fields_.Uth);
-    bindText(kPrimaryDiameter, fields_.d1);
-    bindCheck(kUseDiameters, fields_.useDiameters);
+    bindDesignInputs(kDesignInputs);
     bindFiveSecondaries(kSecondaries);
     bindText(kMaterial, materialName_);
     bindText(kRingCount, fields_.ringCount);
     bindCoreGroup(fields_.Ae, fields_.An, fields_.Ve);
-    const std::pair<int, std::string*> results[] = {
-        {kAlResult, &fields_.AL},        {kMuEffective, &fields_.mue},     {kBpeak, &fields_.Bpk},
-        {kCoreLoss, &fields_.coreLoss},  {kFill, &fields_.fill},           {kInductance, &fields_.L},
-        {kInductanceUnit, &fields_.LUnit}, {kPrimaryTurns, &fields_.N1},   {kPrimaryWire, &fields_.wire1},
-        {kPrimaryJ, &fields_.J1},        {kReflectedOut, &fields_.UrOut},  {kSpike, &fields_.spike},
-        {kPeakCurrent, &fields_.Ipk},    {kSense, &fields_.Rsense},        {kCapacitor, &fields_.C},
-    };
-    for (const auto& [id, member] : results) bindText(id, *member);
-    for (int p = 0; p < 3; ++p) {
-        bindText(kInputCurrent + p, fields_.Iavg[p]);
-        bindText(kDuty + p, fields_.D[p]);
-        bindText(kContinuityOut + p, fields_.k[p]);
-    }
+    bindDesignResults(kDesignResults);
 
     onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });
-    onClick(kAuto, [this] {
-        enable(kReflected, checked(kAuto) == 0);
-        Calculate();
-    });
-    onClick(kUseDiameters, [this] { Calculate(); });
     onSelChange(kMaterial, [this] { materialSelected(); });
-    onEditChange(kContinuity, [this] { continuityTyped(); });
     onEditChange(kRingCount, [this] { ringCountTyped(); });
     connectClamper(kMenuClamp, suite::clamper::kResourceBrisolt);
 }
@@ -182,10 +156,6 @@ void CBrisoltDlg::materialSelected() {
     loadMaterial();
     UpdateData(false);
     Calculate();
-}
-
-void CBrisoltDlg::continuityTyped() {
-    if (suite::parseDecimal(text(kContinuity)) > kHighestContinuity) setText(kContinuity, "70");
 }
 
 void CBrisoltDlg::ringCountTyped() {

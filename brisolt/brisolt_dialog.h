@@ -28,7 +28,6 @@ protected:
 private:
     void setResultHints();
     void materialSelected();
-    void continuityTyped();
     void ringCountTyped();
 
     suite::PowderMaterial material_;

@@ -24,13 +24,7 @@ DialogTemplate build() {
     // Inputs.
     c.push_back({NO_ID, ControlKind::Group, "Входные данные", {6, 4, 222, 200}});
     suite::addFlybackSupplyRow(c, {.Umin = kUmin, .Unom = kUnom, .Umax = kUmax, .dc = kSupplyDc, .ac = kSupplyAc});
-    suite::addFlybackDesignInputs(
-        c,
-        {.frequency = kFrequency, .reflected = kReflected, .autoReflected = kAuto, .switchVoltage = kSwitchVoltage,
-         .switchSat = kSwitchSat, .switchRds = kSwitchRds, .rds = kRds, .usat = kUsat,
-         .currentDensity = kCurrentDensity, .continuity = kContinuity, .threshold = kThreshold,
-         .primaryDiameter = kPrimaryDiameter, .useDiameters = kUseDiameters},
-        184);
+    suite::addFlybackDesignInputs(c, kDesignInputs, 184);
 
     // Results.
     c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {232, 4, 268, 228}});
@@ -39,12 +33,7 @@ DialogTemplate build() {
     suite::addFlybackResultRow(c, 39, "Амплитуда индукции", kBpeak, "Тл");
     suite::addFlybackResultRow(c, 51, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
     suite::addFlybackResultRow(c, 63, "Коэффициент заполнения окна", kFill);
-    suite::addFlybackPrimaryResults(
-        c,
-        {.inductance = kInductance, .inductanceUnit = kInductanceUnit, .turns = kPrimaryTurns, .wire = kPrimaryWire,
-          .currentDensity = kPrimaryJ, .reflected = kReflectedOut, .spike = kSpike, .peakCurrent = kPeakCurrent,
-          .sense = kSense, .capacitor = kCapacitor},
-        75, 88, 101);
+    suite::addFlybackPrimaryResults(c, kDesignResults.primary, 75, 88, 101);
     suite::addFlybackPointResults(c,
                                   {.headY = 176, .firstRowY = 187, .rowStep = 13, .captionWidth = 138, .columnX = 378,
                                    .columnStep = 40, .columnWidth = 38},

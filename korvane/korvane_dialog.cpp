@@ -44,44 +44,19 @@ CKorvaneDlg::CKorvaneDlg() : FlybackDialog(mainTemplate(), "CKorvaneDlg", korvan
     clamp_ = {"100", "20", "49", "17", "1.3", "0,18"};
 
     bindSupply(kFlybackControls);
-    bindText(kFrequency, fields_.F);
-    bindText(kReflected, fields_.Ur);
-    bindCheck(kAuto, fields_.autoUr);
-    bindSwitch();
-    bindText(kCurrentDensity, fields_.J);
-    bindText(kContinuity, fields_.continuity);
-    bindText(kThreshold, fields_.Uth);
-    bindText(kPrimaryDiameter, fields_.d1);
-    bindCheck(kUseDiameters, fields_.useDiameters);
+    bindDesignInputs(kDesignInputs);
     bindFiveSecondaries(kSecondaries);
     bindRadio(kGapMode, fields_.alMode);
     bindText(kGapOrAl, fields_.gapOrAl);
     bindText(kMaterial, materialName_);
-    const std::pair<int, std::string*> texts[] = {
-        {kRequired, &fields_.required},   {kAlResult, &fields_.AL},          {kMuEffective, &fields_.mue},
-        {kBpeak, &fields_.Bpk},           {kBlimit, &fields_.Blim},          {kCoreLoss, &fields_.coreLoss},
-        {kFill, &fields_.fill},           {kInductance, &fields_.L},         {kInductanceUnit, &fields_.LUnit},
-        {kPrimaryTurns, &fields_.N1},     {kPrimaryWire, &fields_.wire1},    {kPrimaryJ, &fields_.J1},
-        {kReflectedOut, &fields_.UrOut},  {kSpike, &fields_.spike},          {kPeakCurrent, &fields_.Ipk},
-        {kSense, &fields_.Rsense},        {kCapacitor, &fields_.C},
-    };
-    for (const auto& [id, member] : texts) bindText(id, *member);
-    for (int p = 0; p < 3; ++p) {
-        bindText(kInputCurrent + p, fields_.Iavg[p]);
-        bindText(kDuty + p, fields_.D[p]);
-        bindText(kContinuityOut + p, fields_.k[p]);
-    }
+    bindText(kRequired, fields_.required);
+    bindText(kBlimit, fields_.Blim);
+    bindDesignResults(kDesignResults);
 
     onClick(kSave, [this] { save(); });
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kGapMode, [this] { gapModeChosen(); });
     onClick(kAlMode, [this] { gapModeChosen(); });
-    onClick(kAuto, [this] {
-        enable(kReflected, checked(kAuto) == 0);
-        Calculate();
-    });
-    onClick(kUseDiameters, [this] { Calculate(); });
-    onEditChange(kContinuity, [this] { continuityTyped(); });
     onEditChange(kFrequency, [this] { frequencyTyped(); });
     connectClamper(kMenuClamp, suite::clamper::kResourceKorvane);
 }
@@ -193,10 +168,6 @@ void CKorvaneDlg::gapModeChosen() {
     }
     UpdateData(false);
     Calculate();
-}
-
-void CKorvaneDlg::continuityTyped() {
-    if (suite::parseDecimal(text(kContinuity)) > 70) setText(kContinuity, "70");
 }
 
 void CKorvaneDlg::frequencyTyped() {

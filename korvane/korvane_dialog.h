@@ -26,7 +26,6 @@ protected:
 private:
     void showRequiredLabel();
     void gapModeChosen();
-    void continuityTyped();
     void frequencyTyped();
     void save();
 

@@ -24,13 +24,7 @@ DialogTemplate build() {
     // Inputs.
     c.push_back({NO_ID, ControlKind::Group, "Входные данные", {6, 4, 222, 222}});
     suite::addFlybackSupplyRow(c, {.Umin = kUmin, .Unom = kUnom, .Umax = kUmax, .dc = kSupplyDc, .ac = kSupplyAc});
-    suite::addFlybackDesignInputs(
-        c,
-        {.frequency = kFrequency, .reflected = kReflected, .autoReflected = kAuto, .switchVoltage = kSwitchVoltage,
-         .switchSat = kSwitchSat, .switchRds = kSwitchRds, .rds = kRds, .usat = kUsat,
-         .currentDensity = kCurrentDensity, .continuity = kContinuity, .threshold = kThreshold,
-         .primaryDiameter = kPrimaryDiameter, .useDiameters = kUseDiameters},
-        182);
+    suite::addFlybackDesignInputs(c, kDesignInputs, 182);
     c.push_back({kGapMode, ControlKind::Radio, "Величина немагнитного зазора, мм", {12, 196, 166, 10}, GroupStart});
     c.push_back({kAlMode, ControlKind::Radio, "Индуктивность сердечника (AL), нГн/виток^2", {12, 209, 210, 10}});
     addEdit(c, kGapOrAl, 182, 194, 38);
@@ -44,12 +38,7 @@ DialogTemplate build() {
     addLabel(c, 322, 52, 82, "", kBlimit);
     suite::addFlybackResultRow(c, 63, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
     suite::addFlybackResultRow(c, 75, "Коэффициент заполнения окна", kFill);
-    suite::addFlybackPrimaryResults(
-        c,
-        {.inductance = kInductance, .inductanceUnit = kInductanceUnit, .turns = kPrimaryTurns, .wire = kPrimaryWire,
-          .currentDensity = kPrimaryJ, .reflected = kReflectedOut, .spike = kSpike, .peakCurrent = kPeakCurrent,
-          .sense = kSense, .capacitor = kCapacitor},
-        87, 99, 111);
+    suite::addFlybackPrimaryResults(c, kDesignResults.primary, 87, 99, 111);
     suite::addFlybackPointResults(c,
                                   {.headY = 184, .firstRowY = 195, .rowStep = 12, .captionWidth = 132, .columnX = 372,
                                    .columnStep = 42, .columnWidth = 40},

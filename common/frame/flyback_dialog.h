@@ -9,7 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
+#include "core/numbers.h"
 #include "core/parameter_file.h"
 #include "dialogs/clamper_dialog.h"
 #include "frame/flyback_window_template.h"
@@ -57,6 +59,50 @@ protected:
         this->bindText(ids_.usat, fields_.Usat);
         this->onClick(ids_.switchRds, [this] { showSwitchFields(); });
         this->onClick(ids_.switchSat, [this] { showSwitchFields(); });
+    }
+
+    // Korvane's and Brisolt's inputs from the frequency to the wire diameters (after
+    // bindSupply). "Авто" leaves the reflected voltage to the design and disables its field;
+    // both check boxes recalculate; a continuity typed above 70 % becomes 70.
+    void bindDesignInputs(const FlybackDesignInputControls& ids) {
+        this->bindText(ids.frequency, fields_.F);
+        this->bindText(ids.reflected, fields_.Ur);
+        this->bindCheck(ids.autoReflected, fields_.autoUr);
+        bindSwitch();
+        this->bindText(ids.currentDensity, fields_.J);
+        this->bindText(ids.continuity, fields_.continuity);
+        this->bindText(ids.threshold, fields_.Uth);
+        this->bindText(ids.primaryDiameter, fields_.d1);
+        this->bindCheck(ids.useDiameters, fields_.useDiameters);
+        this->onClick(ids.autoReflected, [this, ids] {
+            this->enable(ids.reflected, this->checked(ids.autoReflected) == 0);
+            this->Calculate();
+        });
+        this->onClick(ids.useDiameters, [this] { this->Calculate(); });
+        this->onEditChange(ids.continuity, [this, ids] {
+            if (parseDecimal(this->text(ids.continuity)) > 70) this->setText(ids.continuity, "70");
+        });
+    }
+
+    // Binds the results both Korvane and Brisolt show.
+    void bindDesignResults(const FlybackResultControls& ids) {
+        const PrimaryResultControls& primary = ids.primary;
+        const std::pair<int, std::string*> texts[] = {
+            {ids.al, &fields_.AL},           {ids.mue, &fields_.mue},
+            {ids.bpeak, &fields_.Bpk},       {ids.coreLoss, &fields_.coreLoss},
+            {ids.fill, &fields_.fill},       {primary.inductance, &fields_.L},
+            {primary.inductanceUnit, &fields_.LUnit}, {primary.turns, &fields_.N1},
+            {primary.wire, &fields_.wire1},  {primary.currentDensity, &fields_.J1},
+            {primary.reflected, &fields_.UrOut}, {primary.spike, &fields_.spike},
+            {primary.peakCurrent, &fields_.Ipk}, {primary.sense, &fields_.Rsense},
+            {primary.capacitor, &fields_.C},
+        };
+        for (const auto& [id, member] : texts) this->bindText(id, *member);
+        for (int p = 0; p < 3; ++p) {
+            this->bindText(ids.inputCurrent + p, fields_.Iavg[p]);
+            this->bindText(ids.duty + p, fields_.D[p]);
+            this->bindText(ids.continuity + p, fields_.k[p]);
+        }
     }
 
     // Rds(on) enables its field, Uнас. the other one.

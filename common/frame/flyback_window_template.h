@@ -44,6 +44,13 @@ struct PrimaryResultControls {
 void addFlybackPrimaryResults(std::vector<dlg::ControlTemplate>& c, const PrimaryResultControls& ids,
                               int inductanceY, int turnsY, int currentDensityY);
 
+// Every design result of Korvane and Brisolt that both windows show.
+struct FlybackResultControls {
+    int al, mue, bpeak, coreLoss, fill;
+    PrimaryResultControls primary;
+    int inputCurrent, duty, continuity;  // + point: 0 min, 1 nom, 2 max
+};
+
 // The results at the minimum, nominal and maximum supply: the column heads "мин.", "ном.",
 // "макс." and rows of a caption and three value boxes (first id + point 0..2).
 struct PointResultsRow {
