@@ -52,10 +52,7 @@ DialogTemplate build() {
             .windings = 5, .columns = suite::fiveSecondariesColumns("U ном., В", "I ном., А", kSecondaries)});
 
     // Core.
-    suite::FerriteCoreGroupLayout core;
-    core.ids = coreControls();
-    core.material = kMaterial, core.materialFiles = kMaterialFiles;
-    suite::addFerriteCoreGroup(c, core);
+    suite::addFerriteCoreGroup(c, {.ids = coreControls(), .material = kMaterial, .materialFiles = kMaterialFiles});
 
     // Buttons.
     suite::addFlybackButtons(c, 298, kSave, kLoad);

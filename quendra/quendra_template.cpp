@@ -92,10 +92,7 @@ DialogTemplate build() {
                                                {"Плот. тока", 424, 70, kJ2, false}}});
 
     // Core.
-    suite::FerriteCoreGroupLayout core;
-    core.ids = coreControls();
-    core.material = kMaterial, core.materialFiles = kMaterialFiles;
-    suite::addFerriteCoreGroup(c, core);
+    suite::addFerriteCoreGroup(c, {.ids = coreControls(), .material = kMaterial, .materialFiles = kMaterialFiles});
 
     // Buttons.
     suite::addFlybackButtons(c, 298, kSave, kLoad);
