@@ -30,9 +30,7 @@ suite::ProgramTraits brisoltTraits() {
 
 const char* const kSkinHint = "Диаметр провода по скин-эффекту";
 
-constexpr suite::FlybackControls kFlybackControls{
-    .Umin = kUmin, .Unom = kUnom, .Umax = kUmax, .supplyDc = kSupplyDc, .supplyAc = kSupplyAc,
-    .switchVoltage = kSwitchVoltage, .switchSat = kSwitchSat, .switchRds = kSwitchRds, .rds = kRds, .usat = kUsat};
+constexpr suite::FlybackControls kFlybackControls = suite::flybackControls<Control>();
 
 }  // namespace
 

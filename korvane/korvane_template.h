@@ -49,24 +49,11 @@ enum Control : int {
     kSave = 3, kLoad = 4, kAddCore = 6,
 };
 
-// The inputs from the frequency to the wire diameters, and the results, for the shared pieces
-// of the window.
-constexpr suite::FlybackDesignInputControls kDesignInputs{
-    .frequency = kFrequency, .reflected = kReflected, .autoReflected = kAuto, .switchVoltage = kSwitchVoltage,
-    .switchSat = kSwitchSat, .switchRds = kSwitchRds, .rds = kRds, .usat = kUsat, .currentDensity = kCurrentDensity,
-    .continuity = kContinuity, .threshold = kThreshold, .primaryDiameter = kPrimaryDiameter,
-    .useDiameters = kUseDiameters};
-constexpr suite::FlybackResultControls kDesignResults{
-    .al = kAlResult, .mue = kMuEffective, .bpeak = kBpeak, .coreLoss = kCoreLoss, .fill = kFill,
-    .primary = {.inductance = kInductance, .inductanceUnit = kInductanceUnit, .turns = kPrimaryTurns,
-                .wire = kPrimaryWire, .currentDensity = kPrimaryJ, .reflected = kReflectedOut, .spike = kSpike,
-                .peakCurrent = kPeakCurrent, .sense = kSense, .capacitor = kCapacitor},
-    .inputCurrent = kInputCurrent, .duty = kDuty, .continuity = kContinuityOut};
-
-// The table "Вторичные обмотки", for the shared pieces of the window.
-constexpr suite::FiveSecondariesControls kSecondaries{.U = kSecondaryU, .I = kSecondaryI, .Ud = kSecondaryUd,
-                                                      .d = kSecondaryD, .turns = kTurns2, .wire = kWire2,
-                                                      .Uout = kUout, .Urev = kUrev, .ripple = kRipple, .J = kJ2};
+// The inputs from the frequency to the wire diameters, the results and the table "Вторичные
+// обмотки", for the shared pieces of the window.
+constexpr suite::FlybackDesignInputControls kDesignInputs = suite::flybackDesignInputControls<Control>();
+constexpr suite::FlybackResultControls kDesignResults = suite::flybackResultControls<Control>();
+constexpr suite::FiveSecondariesControls kSecondaries = suite::fiveSecondariesControls<Control>();
 
 // Menu commands.
 constexpr int kMenuClamp = 8;

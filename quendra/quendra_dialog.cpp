@@ -21,9 +21,7 @@ suite::ProgramTraits quendraTraits() {
 
 const char* const kFluxHint = "Амплитуда переменной составляющей индукции";
 
-constexpr suite::FlybackControls kFlybackControls{
-    .Umin = kUmin, .Unom = kUnom, .Umax = kUmax, .supplyDc = kSupplyDc, .supplyAc = kSupplyAc,
-    .switchVoltage = kSwitchVoltage, .switchSat = kSwitchSat, .switchRds = kSwitchRds, .rds = kRds, .usat = kUsat};
+constexpr suite::FlybackControls kFlybackControls = suite::flybackControls<Control>();
 
 }  // namespace
 

@@ -34,6 +34,15 @@ inline constexpr const char* kUsatHint =
     "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.";
 inline constexpr const char* kWindingCurrentHint = "Действующий ток";
 
+// The numbers above from a program's enumeration `Control` of the window, which names these
+// controls as the three programs do (kUmin, kUnom, kUmax, kSupplyDc, kSupplyAc, kSwitchVoltage …).
+template <class Control>
+constexpr FlybackControls flybackControls() {
+    return {.Umin = Control::kUmin, .Unom = Control::kUnom, .Umax = Control::kUmax, .supplyDc = Control::kSupplyDc,
+            .supplyAc = Control::kSupplyAc, .switchVoltage = Control::kSwitchVoltage, .switchSat = Control::kSwitchSat,
+            .switchRds = Control::kSwitchRds, .rds = Control::kRds, .usat = Control::kUsat};
+}
+
 template <class CoreDialog, class Fields>
 class FlybackDialog : public CoreDialog {
 protected:

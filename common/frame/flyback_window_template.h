@@ -94,4 +94,33 @@ std::vector<SecondariesColumn> fiveSecondariesColumns(const char* voltageHead, c
 // "Рассчитать", "Сохранить", "Загрузить" and "Выход" in a row below the core group.
 void addFlybackButtons(std::vector<dlg::ControlTemplate>& c, int y, int saveId, int loadId);
 
+// The numbers above from a program's enumeration `Control` of the window, which names these
+// controls as Korvane and Brisolt do (kFrequency, kReflected, kAuto, … kSecondaryU, … kJ2).
+template <class Control>
+constexpr FlybackDesignInputControls flybackDesignInputControls() {
+    return {.frequency = Control::kFrequency, .reflected = Control::kReflected, .autoReflected = Control::kAuto,
+            .switchVoltage = Control::kSwitchVoltage, .switchSat = Control::kSwitchSat,
+            .switchRds = Control::kSwitchRds, .rds = Control::kRds, .usat = Control::kUsat,
+            .currentDensity = Control::kCurrentDensity, .continuity = Control::kContinuity,
+            .threshold = Control::kThreshold, .primaryDiameter = Control::kPrimaryDiameter,
+            .useDiameters = Control::kUseDiameters};
+}
+template <class Control>
+constexpr FlybackResultControls flybackResultControls() {
+    return {.al = Control::kAlResult, .mue = Control::kMuEffective, .bpeak = Control::kBpeak,
+            .coreLoss = Control::kCoreLoss, .fill = Control::kFill,
+            .primary = {.inductance = Control::kInductance, .inductanceUnit = Control::kInductanceUnit,
+                        .turns = Control::kPrimaryTurns, .wire = Control::kPrimaryWire,
+                        .currentDensity = Control::kPrimaryJ, .reflected = Control::kReflectedOut,
+                        .spike = Control::kSpike, .peakCurrent = Control::kPeakCurrent, .sense = Control::kSense,
+                        .capacitor = Control::kCapacitor},
+            .inputCurrent = Control::kInputCurrent, .duty = Control::kDuty, .continuity = Control::kContinuityOut};
+}
+template <class Control>
+constexpr FiveSecondariesControls fiveSecondariesControls() {
+    return {.U = Control::kSecondaryU, .I = Control::kSecondaryI, .Ud = Control::kSecondaryUd,
+            .d = Control::kSecondaryD, .turns = Control::kTurns2, .wire = Control::kWire2, .Uout = Control::kUout,
+            .Urev = Control::kUrev, .ripple = Control::kRipple, .J = Control::kJ2};
+}
+
 }  // namespace suite
