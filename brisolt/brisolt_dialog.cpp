@@ -138,12 +138,7 @@ void CBrisoltDlg::Calculate() {
         setHint(kPrimaryWire, fields_.skinHint);
         setHint(kWire2, fields_.skinHint);
     }
-    if (!fields_.inductanceHint.empty()) setHint(kInductance, fields_.inductanceHint);
-    if (!fields_.fluxHint.empty()) setHint(kBpeak, fields_.fluxHint);
-    for (int p = 0; p < 3; ++p)
-        if (!fields_.currentHints[p].empty()) setHint(kInputCurrent + p, fields_.currentHints[p]);
-    for (int i = 0; i < 5; ++i)
-        if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
+    showCalculatedHints(kDesignResults, kSecondaries);
 }
 
 void CBrisoltDlg::materialSelected() {

@@ -144,12 +144,7 @@ void CKorvaneDlg::Calculate() {
     setHint(kPrimaryWire, fields_.skinHint.empty() ? kSkinHint : fields_.skinHint);
     setHint(kWire2, fields_.skinHint.empty() ? kSkinHint : fields_.skinHint);
     if (!fields_.turnsHint.empty()) setHint(kPrimaryTurns, fields_.turnsHint);
-    if (!fields_.inductanceHint.empty()) setHint(kInductance, fields_.inductanceHint);
-    if (!fields_.fluxHint.empty()) setHint(kBpeak, fields_.fluxHint);
-    for (int p = 0; p < 3; ++p)
-        if (!fields_.currentHints[p].empty()) setHint(kInputCurrent + p, fields_.currentHints[p]);
-    for (int i = 0; i < 5; ++i)
-        if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
+    showCalculatedHints(kDesignResults, kSecondaries);
     for (const std::string& message : outcome.messages) showMessage(message);
     writeSettings();
 }

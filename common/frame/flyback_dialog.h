@@ -114,6 +114,18 @@ protected:
         }
     }
 
+    // The tool tips a calculation of Korvane or Brisolt gave: the primary inductance's, the
+    // flux's and the RMS currents' of the supply points and of the secondaries. One it left
+    // empty keeps the text its area has.
+    void showCalculatedHints(const FlybackResultControls& ids, const FiveSecondariesControls& secondaries) {
+        if (!fields_.inductanceHint.empty()) this->setHint(ids.primary.inductance, fields_.inductanceHint);
+        if (!fields_.fluxHint.empty()) this->setHint(ids.bpeak, fields_.fluxHint);
+        for (int p = 0; p < 3; ++p)
+            if (!fields_.currentHints[p].empty()) this->setHint(ids.inputCurrent + p, fields_.currentHints[p]);
+        for (int i = 0; i < 5; ++i)
+            if (!fields_.out[i].currentHint.empty()) this->setHint(secondaries.J + i, fields_.out[i].currentHint);
+    }
+
     // Rds(on) enables its field, Uнас. the other one.
     void showSwitchFields() {
         const bool rds = this->checked(ids_.switchRds) != 0;
