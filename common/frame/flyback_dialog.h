@@ -2,9 +2,10 @@
 // The handling the flyback programs' main windows share (Korvane and Quendra on a ferrite
 // core, Brisolt on powder rings): the supply fields and radios, the switch fields and
 // radios, the RCD clamp calculator of the menu with its kept values, and the secondaries'
-// fields, keys, hints and part of the proposed file name. It stands between the program's
-// dialog and the core group's dialog it is built on; Fields is the program's calculation
-// fields, which name these inputs and results alike in the three programs.
+// keys, hints and part of the proposed file name; for Korvane and Brisolt also the design
+// inputs with their handlers, the results, the five secondaries and the calculated tool
+// tips. It stands between the program's dialog and the core group's dialog it is built on;
+// Fields is the program's calculation fields, which name these inputs and results alike.
 
 #include <array>
 #include <cstddef>
