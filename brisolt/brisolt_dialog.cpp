@@ -67,12 +67,7 @@ suite::KeyTable CBrisoltDlg::keyTable() {
         textKey("Unas", fields_.Usat),   integerKey("rds", fields_.rds),   textKey("Iccm", fields_.continuity),
         textKey("Uthres", fields_.Uth),
     };
-    appendWindingKeys(keys, "U2", fields_.secondaries, &SecondaryInputs::U);
-    appendWindingKeys(keys, "I2", fields_.secondaries, &SecondaryInputs::I);
-    appendWindingKeys(keys, "Ud", fields_.secondaries, &SecondaryInputs::Ud);
-    keys.push_back(textKey("d11", fields_.d1));
-    appendWindingKeys(keys, "d2", fields_.secondaries, &SecondaryInputs::d);
-    keys.push_back(integerKey("yes_d", fields_.useDiameters));
+    appendSecondariesKeys(keys);
     appendClampKeys(keys);
     return keys;
 }

@@ -71,12 +71,7 @@ suite::KeyTable CKorvaneDlg::keyTable() {
         textKey("j", fields_.J),           textKey("Rds", fields_.Rds),       textKey("Unas", fields_.Usat),
         integerKey("rds", fields_.rds),    textKey("Iccm", fields_.continuity), textKey("Uthres", fields_.Uth),
     };
-    appendWindingKeys(keys, "U2", fields_.secondaries, &SecondaryInputs::U);
-    appendWindingKeys(keys, "I2", fields_.secondaries, &SecondaryInputs::I);
-    appendWindingKeys(keys, "Ud", fields_.secondaries, &SecondaryInputs::Ud);
-    keys.push_back(textKey("d11", fields_.d1));
-    appendWindingKeys(keys, "d2", fields_.secondaries, &SecondaryInputs::d);
-    keys.push_back(integerKey("yes_d", fields_.useDiameters));
+    appendSecondariesKeys(keys);
     keys.push_back(resultKey("w1", fields_.N1));
     appendWindingKeys(keys, "w2", fields_.out, &SecondaryResults::turns, resultKey);
     keys.push_back(resultKey("n1", fields_.strands1));
