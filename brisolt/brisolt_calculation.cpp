@@ -396,24 +396,13 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
     double copper = primary.wire.Acu * primary.wire.strands * primary.turns;
 
     Winding secondary[5];
-    const double k = low.k;
     for (int i = 0; i < 5; ++i) {
         if (!inUse[i]) continue;
         Winding& w = secondary[i];
         w.turns = i == 0 ? N2 : roundUp((U2[i] + Ud[i]) / Uout1 * N2);
         if (!suite::countFromDouble(w.turns)) return stop(kBeyondReason);
-        const double Ipk2 = 2 * I2[i] / ((1 + k) * (1 - low.D));
-        w.Irms = std::sqrt(1 - low.D) * Ipk2 * std::sqrt(k * k + k * (1 - k) + (1 - k) * (1 - k) / 3);
-        const double m = k * Ipk2, wave = (1 - k) * Ipk2;
-        double S = 0;
-        if (m > I2[i]) {
-            const double e = m - I2[i];
-            S = (e * e + e * wave + wave * wave / 3) * (1 - low.D);
-        } else {
-            const double a = I2[i] - m, b = Ipk2 - I2[i];
-            S = (a * a * a + b * b * b) * (1 - low.D) / (3 * (1 - k) * Ipk2);
-        }
-        w.Ic = std::sqrt(S + I2[i] * I2[i] * low.D);
+        const suite::FlybackSecondaryCurrents currents = suite::flybackSecondaryCurrents(I2[i], low.D, low.k);
+        w.Irms = currents.Irms, w.Ic = currents.Ic;
         w.Uout = i == 0 ? U2[0] : Uout1 * w.turns / N2 - Ud[i];
         w.Urev = w.turns * Umax / N1 + w.Uout;
         if (!allShowable({w.Irms, w.Ic, w.Uout, w.Urev})) return stop(kBeyondReason);

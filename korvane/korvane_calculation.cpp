@@ -520,19 +520,8 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
             i == 0 ? std::optional<double>(secondaryTurns) : wholeCount(roundUp((U2[i] + Ud[i]) / Uout1 * secondaryTurns));
         if (!Ni) return refuse(tooManyTurns());
         w.turns = *Ni;
-        const double k = low.k, D = low.D;
-        const double Ipk2 = 2 * I2[i] / ((1 + k) * (1 - D));
-        w.Irms = std::sqrt(1 - D) * Ipk2 * std::sqrt(k * k + k * (1 - k) + (1 - k) * (1 - k) / 3);
-        const double m = k * Ipk2, wave = (1 - k) * Ipk2;
-        double S = 0;
-        if (m > I2[i]) {
-            const double e = m - I2[i];
-            S = (e * e + e * wave + wave * wave / 3) * (1 - D);
-        } else {
-            const double a = I2[i] - m, b = Ipk2 - I2[i];
-            S = (a * a * a + b * b * b) * (1 - D) / (3 * (1 - k) * Ipk2);
-        }
-        w.Ic = std::sqrt(S + I2[i] * I2[i] * D);
+        const suite::FlybackSecondaryCurrents currents = suite::flybackSecondaryCurrents(I2[i], low.D, low.k);
+        w.Irms = currents.Irms, w.Ic = currents.Ic;
         w.Uout = i == 0 ? U2[0] : Uout1 * w.turns / secondaryTurns - Ud[i];
         w.Urev = w.turns * Umax / primaryTurns + w.Uout;
         if (!allShowable({w.Irms, w.Ic, w.Uout, w.Urev})) return refuse(kBeyondReason);

@@ -50,6 +50,29 @@ inline std::optional<FlybackOperatingPoint> flybackOperatingPointAfterSwitchDrop
     return p;
 }
 
+// A secondary's currents at an operating point (duty cycle D, continuity k) for its mean
+// load current I (A): the winding's RMS current and the RMS current of its output capacitor.
+struct FlybackSecondaryCurrents {
+    double Irms = 0, Ic = 0;
+};
+
+inline FlybackSecondaryCurrents flybackSecondaryCurrents(double I, double D, double k) {
+    FlybackSecondaryCurrents c;
+    const double Ipk2 = 2 * I / ((1 + k) * (1 - D));
+    c.Irms = std::sqrt(1 - D) * Ipk2 * std::sqrt(k * k + k * (1 - k) + (1 - k) * (1 - k) / 3);
+    const double m = k * Ipk2, wave = (1 - k) * Ipk2;
+    double S = 0;
+    if (m > I) {
+        const double e = m - I;
+        S = (e * e + e * wave + wave * wave / 3) * (1 - D);
+    } else {
+        const double a = I - m, b = Ipk2 - I;
+        S = (a * a * a + b * b * b) * (1 - D) / (3 * (1 - k) * Ipk2);
+    }
+    c.Ic = std::sqrt(S + I * I * D);
+    return c;
+}
+
 // Shows an operating point in the results of supply point `point` (0 min, 1 nom, 2 max):
 // the duty cycle, the continuity in %, the mean supply current and its RMS tool tip.
 template <class Fields>
