@@ -149,11 +149,9 @@ DialogTemplate build() {
 }  // namespace
 
 suite::FerriteCoreControls coreControls() {
-    return {.shapeE = kShapeE, .core = kCore, .dimensions = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI},
-            .ae = kAe, .an = kAn, .le = kLe, .ve = kVe, .mu = kMu,
-            .addByDimensions = kAddByDimensions, .addByData = kAddByData, .addCore = kAddCore,
-            .pictureArea = suite::ferriteCorePictureArea(kCoreGroupX),
-            .frequency = kFrequency};
+    suite::FerriteCoreControls c = suite::ferriteCoreControls<Control>(suite::ferriteCorePictureArea(kCoreGroupX));
+    c.frequency = kFrequency;
+    return c;
 }
 
 const DialogTemplate& mainTemplate() {

@@ -101,12 +101,7 @@ DialogTemplate build() {
 
 }  // namespace
 
-suite::FerriteCoreControls coreControls() {
-    return {.shapeE = kShapeE, .core = kCore, .dimensions = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI},
-            .ae = kAe, .an = kAn, .le = kLe, .ve = kVe, .mu = kMu,
-            .addByDimensions = kAddByDimensions, .addByData = kAddByData, .addCore = kAddCore,
-            .pictureArea = kPictureArea};
-}
+suite::FerriteCoreControls coreControls() { return suite::ferriteCoreControls<Control>(kPictureArea); }
 
 const DialogTemplate& mainTemplate() {
     static const DialogTemplate t = build();

@@ -26,6 +26,26 @@ struct FerriteCoreControls {
     int frequency = dlg::NO_ID;
 };
 
+// The numbers of the core group from a program's enumeration `Control` of the window, which
+// names them as every ferrite-core program does (kShapeE, kCore, kDimA … kDimI, kAe, kAn,
+// kLe, kVe, kMu, kAddByDimensions, kAddByData, kAddCore), with the picture's place.
+template <class Control>
+FerriteCoreControls ferriteCoreControls(dlg::Rect pictureArea) {
+    return {.shapeE = Control::kShapeE,
+            .core = Control::kCore,
+            .dimensions = {Control::kDimA, Control::kDimB, Control::kDimC, Control::kDimD, Control::kDimH,
+                           Control::kDimh, Control::kDimI},
+            .ae = Control::kAe,
+            .an = Control::kAn,
+            .le = Control::kLe,
+            .ve = Control::kVe,
+            .mu = Control::kMu,
+            .addByDimensions = Control::kAddByDimensions,
+            .addByData = Control::kAddByData,
+            .addCore = Control::kAddCore,
+            .pictureArea = pictureArea};
+}
+
 // The traits every program on a ferrite core starts from: its name and settings file
 // "<program>.ini", the ferrite materials with the fallback one, the material box and its
 // hidden list of material files.
