@@ -68,6 +68,7 @@ suite::KeyTable CBrisoltDlg::keyTable() {
         textKey("Uthres", fields_.Uth),
     };
     appendSecondariesKeys(keys);
+    keys.push_back(integerKey("yes_d", fields_.useDiameters));
     appendClampKeys(keys);
     return keys;
 }

@@ -72,6 +72,7 @@ suite::KeyTable CKorvaneDlg::keyTable() {
         integerKey("rds", fields_.rds),    textKey("Iccm", fields_.continuity), textKey("Uthres", fields_.Uth),
     };
     appendSecondariesKeys(keys);
+    keys.push_back(integerKey("yes_d", fields_.useDiameters));
     keys.push_back(resultKey("w1", fields_.N1));
     appendWindingKeys(keys, "w2", fields_.out, &SecondaryResults::turns, resultKey);
     keys.push_back(resultKey("n1", fields_.strands1));

@@ -85,11 +85,7 @@ suite::KeyTable CQuendraDlg::keyTable() {
         textKey("Utrmax", fields_.Usw),       textKey("Rds", fields_.Rds),       textKey("Unas", fields_.Usat),
         integerKey("rds", fields_.rds),       textKey("Uthres", fields_.Uth),
     };
-    appendWindingKeys(keys, "U2", fields_.secondaries, &SecondaryInputs::U);
-    appendWindingKeys(keys, "I2", fields_.secondaries, &SecondaryInputs::I);
-    appendWindingKeys(keys, "Ud", fields_.secondaries, &SecondaryInputs::Ud);
-    keys.push_back(textKey("d11", fields_.d1));
-    appendWindingKeys(keys, "d2", fields_.secondaries, &SecondaryInputs::d);
+    appendSecondariesKeys(keys);
     keys.push_back(textKey("w1", fields_.N1));
     appendWindingKeys(keys, "w2", fields_.secondaries, &SecondaryInputs::N);
     keys.push_back(textKey("n1", fields_.s1));

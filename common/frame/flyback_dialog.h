@@ -161,8 +161,8 @@ protected:
         for (std::size_t i = 0; i < N; ++i) keys.push_back(makeKey(prefix + std::to_string(i + 1), windings[i].*member));
     }
 
-    // The keys of Korvane's and Brisolt's secondaries, with the primary's wire diameter and
-    // the check box of the wire diameters among them, in their order in the files.
+    // The keys of the secondaries' voltages, currents, diode drops and wire diameters, with
+    // the primary's wire diameter among them, in their order in the files.
     void appendSecondariesKeys(KeyTable& keys) {
         using Inputs = typename decltype(fields_.secondaries)::value_type;
         appendWindingKeys(keys, "U2", fields_.secondaries, &Inputs::U);
@@ -170,7 +170,6 @@ protected:
         appendWindingKeys(keys, "Ud", fields_.secondaries, &Inputs::Ud);
         keys.push_back(textKey("d11", fields_.d1));
         appendWindingKeys(keys, "d2", fields_.secondaries, &Inputs::d);
-        keys.push_back(integerKey("yes_d", fields_.useDiameters));
     }
 
     // Binds the five secondaries' inputs and results of Korvane and Brisolt.
