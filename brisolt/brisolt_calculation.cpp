@@ -8,13 +8,15 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
-#include "magnetics/powder_choke_messages.h"
+#include "magnetics/flyback_messages.h"
 #include "magnetics/flyback_operating_point.h"
+#include "magnetics/powder_choke_messages.h"
 
 namespace brisolt {
 
 using suite::formatFixed;
 using suite::Quantity;
+using namespace suite::flyback;  // the messages and tool tips the flyback calculations share
 
 namespace {
 
@@ -34,11 +36,6 @@ constexpr double kStrandThreshold = 1.1;
 // no design, and its label would only fill with digits.
 constexpr double kLargestShown = 1e12;
 
-const char* const kFillTooHigh =
-    "Коэффициент заполнения окна больше 0,3.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
-const char* const kBeyondReason =
-    "Расчеты прерваны.\nПри заданных исходных данных результаты расчета выходят за разумные пределы.\n"
-    "Проверьте исходные данные, выберите другой сердечник или материал.";
 const char* const kSwitchDropTooLarge =
     "Расчеты прерваны.\nПадение напряжения на ключе больше минимального напряжения питания.";
 const char* const kNoTurns =
@@ -79,7 +76,6 @@ double roundUp(double x) {
 }
 
 std::string voltageText(double u) { return formatFixed(u, u >= 1000 ? 1 : 2) + " В"; }
-std::string currentHint(double Irms) { return "Действующий ток " + formatFixed(Irms, 3) + " A"; }
 
 void clearResults(FlybackFields& f) {
     for (std::string* s : {&f.AL, &f.mue, &f.Bpk, &f.coreLoss, &f.fill, &f.L, &f.LUnit, &f.N1, &f.wire1, &f.J1,
@@ -342,27 +338,18 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
     for (int point : {2, 1}) {
         const suite::FlybackOperatingPoint p = suite::flybackOperatingPoint(supply[point], UrOut, F, L, W);
         if (!allShowable({p.D, 100 * p.k, p.Iavg, p.Irms})) return stop(kBeyondReason);
-        f.D[point] = formatFixed(p.D, 3);
-        f.k[point] = formatFixed(100 * p.k, 2);
-        f.Iavg[point] = formatFixed(p.Iavg, 3);
-        f.currentHints[point] = currentHint(p.Irms);
+        suite::showOperatingPoint(f, point, p);
     }
 
     // 10. The minimum point, with the switch drop of its own peak current.
-    if (f.rds) Usat = 0;
-    suite::FlybackOperatingPoint low;
-    for (int round = 0; round < kRounds; ++round) {
-        if (!(U1 - Usat > 0)) return stop(kSwitchDropTooLarge);
-        low = suite::flybackOperatingPoint(U1 - Usat, UrOut, F, L, W);
-        if (f.rds) Usat = 0.5 * low.Ipk * (1 + low.k) * Rds;
-    }
+    const std::optional<suite::FlybackOperatingPoint> lowest =
+        suite::flybackOperatingPointAfterSwitchDrop(U1, f.rds != 0, Rds, Usat, UrOut, F, L, W, kRounds);
+    if (!lowest) return stop(kSwitchDropTooLarge);
+    const suite::FlybackOperatingPoint& low = *lowest;
     if (!allShowable({Usat, low.D, low.Ipk, 100 * low.k, low.Iavg, low.Irms})) return stop(kBeyondReason);
     if (f.rds) f.Usat = formatFixed(Usat, 3);
-    f.D[0] = formatFixed(low.D, 3);
+    suite::showOperatingPoint(f, 0, low);
     f.Ipk = formatFixed(low.Ipk, 3);
-    f.k[0] = formatFixed(100 * low.k, 2);
-    f.Iavg[0] = formatFixed(low.Iavg, 3);
-    f.currentHints[0] = currentHint(low.Irms);
 
     // 11. Flux density and core loss.
     const double Bac = L * low.dI / (2 * N1 * Ae);
@@ -409,24 +396,13 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
     double copper = primary.wire.Acu * primary.wire.strands * primary.turns;
 
     Winding secondary[5];
-    const double k = low.k;
     for (int i = 0; i < 5; ++i) {
         if (!inUse[i]) continue;
         Winding& w = secondary[i];
         w.turns = i == 0 ? N2 : roundUp((U2[i] + Ud[i]) / Uout1 * N2);
         if (!suite::countFromDouble(w.turns)) return stop(kBeyondReason);
-        const double Ipk2 = 2 * I2[i] / ((1 + k) * (1 - low.D));
-        w.Irms = std::sqrt(1 - low.D) * Ipk2 * std::sqrt(k * k + k * (1 - k) + (1 - k) * (1 - k) / 3);
-        const double m = k * Ipk2, wave = (1 - k) * Ipk2;
-        double S = 0;
-        if (m > I2[i]) {
-            const double e = m - I2[i];
-            S = (e * e + e * wave + wave * wave / 3) * (1 - low.D);
-        } else {
-            const double a = I2[i] - m, b = Ipk2 - I2[i];
-            S = (a * a * a + b * b * b) * (1 - low.D) / (3 * (1 - k) * Ipk2);
-        }
-        w.Ic = std::sqrt(S + I2[i] * I2[i] * low.D);
+        const suite::FlybackSecondaryCurrents currents = suite::flybackSecondaryCurrents(I2[i], low.D, low.k);
+        w.Irms = currents.Irms, w.Ic = currents.Ic;
         w.Uout = i == 0 ? U2[0] : Uout1 * w.turns / N2 - Ud[i];
         w.Urev = w.turns * Umax / N1 + w.Uout;
         if (!allShowable({w.Irms, w.Ic, w.Uout, w.Urev})) return stop(kBeyondReason);

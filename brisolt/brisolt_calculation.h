@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "core/wire_table.h"
+#include "magnetics/flyback_secondary_inputs.h"
 #include "magnetics/powder_material.h"
 #include "magnetics/powder_ring.h"
 
 namespace brisolt {
 
-struct SecondaryInputs {
-    std::string U, I, Ud, d;  // V, A, V, mm
-};
+using SecondaryInputs = suite::FlybackSecondaryInputs;
 
 struct SecondaryResults {
     std::string turns, wire, Uout, Urev, Ic, J;

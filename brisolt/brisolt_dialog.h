@@ -4,11 +4,11 @@
 #include <string>
 
 #include "brisolt_calculation.h"
-#include "dialogs/clamper_dialog.h"
+#include "frame/flyback_dialog.h"
 #include "frame/powder_ring_dialog.h"
 #include "magnetics/powder_material.h"
 
-class CBrisoltDlg : public suite::PowderRingDialog {
+class CBrisoltDlg : public suite::FlybackDialog<suite::PowderRingDialog, brisolt::FlybackFields> {
 public:
     CBrisoltDlg();
 
@@ -27,14 +27,8 @@ protected:
 
 private:
     void setResultHints();
-    void showSwitchFields();
     void materialSelected();
-    void supplyChosen(bool ac);
-    void continuityTyped();
     void ringCountTyped();
-    void showClamper();
 
-    brisolt::FlybackFields fields_;
     suite::PowderMaterial material_;
-    suite::ClampValues clamp_{"100", "20", "65", "31", "2", "0,28"};
 };

@@ -14,14 +14,8 @@ const char* const kDefaultCore = "E 36/18/11";
 const char* const kFluxHint = "Амплитуда переменной составляющей индукции";
 
 suite::ProgramTraits fenwyraTraits() {
-    suite::ProgramTraits t;
-    t.program = "Fenwyra";
-    t.settingsFile = "Fenwyra.ini";
-    t.materials = suite::MaterialFamily::Ferrite;
-    t.fallbackMaterial = kFallbackMaterial;
+    suite::ProgramTraits t = suite::ferriteProgramTraits("Fenwyra", kFallbackMaterial, kMaterial, kMaterialFiles);
     t.unknownMaterialTakesFallback = true;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
     t.help.height = 310;
     t.help.textHeight = 272;
@@ -102,22 +96,8 @@ suite::KeyTable CFenwyraDlg::keyTable() {
 
 void CFenwyraDlg::setUpHints() {
     setCoreGroupHints();
-    setHint(kCurrentDensity,
-            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
-            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
-    setHint(kUseDiameter,
-            "Для использования желаемого диаметра провода поставьте здесь галочку.\nПредлагаю сначала дать "
-            "программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.");
-    setHint(kGapOrAl,
-            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
-            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
-            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
-            "прокладок.");
-    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
-    setHint(kSave, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+    setWireHints(kCurrentDensity, kUseDiameter);
+    setGapAndFileHints(kGapOrAl, kLoad, kSave);
     // The peak flux line; each calculation puts the AC flux amplitude in it.
     setHint(kBpeak, kFluxHint);
 }

@@ -1,8 +1,5 @@
 #include "fenwyra_template.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "frame/ferrite_core_group_template.h"
 
 namespace fenwyra {
@@ -152,14 +149,7 @@ DialogTemplate build() {
 }  // namespace
 
 suite::FerriteCoreControls coreControls() {
-    suite::FerriteCoreControls c;
-    c.shapeE = kShapeE;
-    c.core = kCore;
-    const int dimensions[] = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI};
-    std::copy(std::begin(dimensions), std::end(dimensions), c.dimensions);
-    c.ae = kAe, c.an = kAn, c.le = kLe, c.ve = kVe, c.mu = kMu;
-    c.addByDimensions = kAddByDimensions, c.addByData = kAddByData, c.addCore = kAddCore;
-    c.pictureArea = suite::ferriteCorePictureArea(kCoreGroupX);
+    suite::FerriteCoreControls c = suite::ferriteCoreControls<Control>(suite::ferriteCorePictureArea(kCoreGroupX));
     c.frequency = kFrequency;
     return c;
 }

@@ -8,12 +8,14 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/flyback_messages.h"
 #include "magnetics/flyback_operating_point.h"
 
 namespace korvane {
 
 using suite::formatFixed;
 using suite::Quantity;
+using namespace suite::flyback;  // the messages and tool tips the flyback calculations share
 
 namespace {
 
@@ -29,25 +31,11 @@ const char* const kGapRaised =
 const char* const kAlLowered =
     "Заданная величина индуктивности сердечника велика.\n"
     "Величина индуктивности сердечника установлена равной максимальному требуемому значению.";
-const char* const kFluxTooHigh =
-    "Амплитуда индукции получилась больше допустимой.\n"
-    "Выберите другое значение зазора или выберите сердечник большего размера.";
-const char* const kFillTooHigh =
-    "Коэффициент заполнения окна больше 0,3.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
 const char* const kNoConvergence =
     "Расчеты прерваны.\nПодбор зазора не сходится: проверьте исходные данные, выберите другой сердечник или "
     "материал.";
-const char* const kBeyondReason =
-    "Расчеты прерваны.\nПри заданных исходных данных результаты расчета выходят за разумные пределы.\n"
-    "Проверьте исходные данные, выберите другой сердечник или материал.";
-const char* const kInductanceFactorBelowOne =
-    "Расчеты прерваны.\nИндуктивность сердечника (AL) получается меньше 1 нГн/виток^2.\n"
-    "Проверьте исходные данные и данные сердечника.";
-const char* const kNoWires = "Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.";
 const char* const kSwitchDropTooLarge =
     "Расчеты прерваны.\nПадение напряжения на ключе больше минимального напряжения питания.";
-
-std::string boundText(double bound) { return suite::tidyNumberText(formatFixed(bound, 6)); }
 
 std::string tooManyTurns() {
     return "Расчеты прерваны.\nЧисло витков получается больше " + suite::formatInt(suite::kMaxCount) +
@@ -166,7 +154,6 @@ Wire chooseWire(double current, double J, double delta, double Sdelta, bool useD
 }
 
 
-std::string currentHint(double Irms) { return "Действующий ток " + formatFixed(Irms, 3) + " A"; }
 
 void clearResults(FlybackFields& f) {
     for (std::string* s : {&f.required, &f.AL, &f.mue, &f.Bpk, &f.Blim, &f.coreLoss, &f.fill, &f.L, &f.LUnit, &f.N1,
@@ -253,18 +240,12 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
         return refuse("Расчеты прерваны.\nЗадайте напряжение и ток первой вторичной обмотки.");
     for (int i = 0; i < 5; ++i)
         if (inUse[i] && !(I2[i] > 0))
-            return refuse("Расчеты прерваны.\nУ вторичной обмотки " + std::to_string(i + 1) +
-                          " задано напряжение, но не задан ток.");
+            return refuse(suite::flyback::secondaryWithoutCurrent(i));
     if (!(core.Ae > 0) || !(core.le > 0) || !(core.An > 0) || core.mu <= 0)
         return refuse("Расчеты прерваны.\nУ выбранного сердечника нет данных Ae, An, le или mu.");
     if (!(material.mu > 0) || !(material.Bmax > 0) || !(material.Bmmax > 0))
         return refuse("Расчеты прерваны.\nУ материала \"" + material.name + "\" нет данных mu, Bmax или Bmmax.");
-    if (wires.empty()) return refuse(kNoWires);
-    const suite::InputRange wireRange = suite::inputRange(Quantity::WireDiameter);
-    for (double d : wires.d)
-        if (!(d >= wireRange.low && d <= wireRange.high))
-            return refuse("Расчеты прерваны.\nДиаметры проводов в таблице проводов (Wire.txt) должны быть от " +
-                          boundText(wireRange.low) + " до " + boundText(wireRange.high) + " мм.");
+    if (const std::string why = suite::flyback::wireTableRefusal(wires); !why.empty()) return refuse(why);
 
     // Beyond "positive", every value must lie where real designs lie, so that no count or
     // result below runs away. A value that has a refusal of its own when it is not positive
@@ -474,27 +455,18 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
         if (!(supply[point] > 0)) return refuse(mustBePositive(supplyField));
         suite::FlybackOperatingPoint p = suite::flybackOperatingPoint(supply[point], UrOut, F, L, W);
         if (!allShowable({p.D, 100 * p.k, p.Iavg, p.Irms})) return refuse(kBeyondReason);
-        f.D[point] = formatFixed(p.D, 3);
-        f.k[point] = formatFixed(100 * p.k, 2);
-        f.Iavg[point] = formatFixed(p.Iavg, 3);
-        f.currentHints[point] = currentHint(p.Irms);
+        suite::showOperatingPoint(f, point, p);
     }
 
     // 10. Operating point at Umin, with the switch drop of its own peak current.
-    if (f.rds) Usat = 0;
-    suite::FlybackOperatingPoint low;
-    for (int round = 0; round < kRounds; ++round) {
-        if (!(Umin - Usat > 0)) return refuse(kSwitchDropTooLarge);
-        low = suite::flybackOperatingPoint(Umin - Usat, UrOut, F, L, W);
-        if (f.rds) Usat = 0.5 * low.Ipk * (1 + low.k) * Rds;
-    }
+    const std::optional<suite::FlybackOperatingPoint> lowest =
+        suite::flybackOperatingPointAfterSwitchDrop(Umin, f.rds != 0, Rds, Usat, UrOut, F, L, W, kRounds);
+    if (!lowest) return refuse(kSwitchDropTooLarge);
+    const suite::FlybackOperatingPoint& low = *lowest;
     if (!allShowable({Usat, low.D, low.Ipk, 100 * low.k, low.Iavg, low.Irms})) return refuse(kBeyondReason);
     if (f.rds) f.Usat = formatFixed(Usat, 3);
-    f.D[0] = formatFixed(low.D, 3);
+    suite::showOperatingPoint(f, 0, low);
     f.Ipk = formatFixed(low.Ipk, 3);
-    f.k[0] = formatFixed(100 * low.k, 2);
-    f.Iavg[0] = formatFixed(low.Iavg, 3);
-    f.currentHints[0] = currentHint(low.Irms);
 
     // 11. Core.
     const double Bac = L * low.dI / (2 * primaryTurns * core.Ae);
@@ -548,19 +520,8 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
             i == 0 ? std::optional<double>(secondaryTurns) : wholeCount(roundUp((U2[i] + Ud[i]) / Uout1 * secondaryTurns));
         if (!Ni) return refuse(tooManyTurns());
         w.turns = *Ni;
-        const double k = low.k, D = low.D;
-        const double Ipk2 = 2 * I2[i] / ((1 + k) * (1 - D));
-        w.Irms = std::sqrt(1 - D) * Ipk2 * std::sqrt(k * k + k * (1 - k) + (1 - k) * (1 - k) / 3);
-        const double m = k * Ipk2, wave = (1 - k) * Ipk2;
-        double S = 0;
-        if (m > I2[i]) {
-            const double e = m - I2[i];
-            S = (e * e + e * wave + wave * wave / 3) * (1 - D);
-        } else {
-            const double a = I2[i] - m, b = Ipk2 - I2[i];
-            S = (a * a * a + b * b * b) * (1 - D) / (3 * (1 - k) * Ipk2);
-        }
-        w.Ic = std::sqrt(S + I2[i] * I2[i] * D);
+        const suite::FlybackSecondaryCurrents currents = suite::flybackSecondaryCurrents(I2[i], low.D, low.k);
+        w.Irms = currents.Irms, w.Ic = currents.Ic;
         w.Uout = i == 0 ? U2[0] : Uout1 * w.turns / secondaryTurns - Ud[i];
         w.Urev = w.turns * Umax / primaryTurns + w.Uout;
         if (!allShowable({w.Irms, w.Ic, w.Uout, w.Urev})) return refuse(kBeyondReason);

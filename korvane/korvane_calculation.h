@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "core/wire_table.h"
+#include "magnetics/flyback_secondary_inputs.h"
 #include "magnetics/ferrite_material.h"
 #include "magnetics/gapped_core.h"
 
 namespace korvane {
 
-struct SecondaryInputs {
-    std::string U, I, Ud, d;  // V, A, V, mm
-};
+using SecondaryInputs = suite::FlybackSecondaryInputs;
 
 struct SecondaryResults {
     std::string turns, wire, Uout, Urev, Ic, J;

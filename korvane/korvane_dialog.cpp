@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "korvane_template.h"
-#include "frame/supply_fields.h"
 
 using namespace korvane;
 
@@ -14,22 +13,17 @@ const char* const kFallbackMaterial = "N87 Epcos";
 const char* const kDefaultCore = "E 25/13/7";
 
 suite::ProgramTraits korvaneTraits() {
-    suite::ProgramTraits t;
-    t.program = "Korvane";
-    t.settingsFile = "Korvane.ini";
+    suite::ProgramTraits t = suite::ferriteProgramTraits("Korvane", kFallbackMaterial, kMaterial, kMaterialFiles);
     t.help.height = 274;
-    t.materials = suite::MaterialFamily::Ferrite;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
     t.chooser.openClassName = "COpenFile";
     t.chooser.saveClassName = "CSaveFile";
     return t;
 }
 
-const char* const kCurrentHint = "Действующий ток";
 const char* const kSkinHint = "Диаметр провода по скин-эффекту";
+
+constexpr suite::FlybackControls kFlybackControls = suite::flybackControls<Control>();
 
 // Empties every result text of the calculation; the inputs stay.
 void clearResults(FlybackFields& f) {
@@ -43,71 +37,26 @@ void clearResults(FlybackFields& f) {
 
 }  // namespace
 
-CKorvaneDlg::CKorvaneDlg() : FerriteCoreDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits(), coreControls(), kDefaultCore) {
+CKorvaneDlg::CKorvaneDlg() : FlybackDialog(mainTemplate(), "CKorvaneDlg", korvaneTraits(), coreControls(), kDefaultCore) {
     materialName_ = kFallbackMaterial;
+    clamp_ = {"100", "20", "49", "17", "1.3", "0,18"};
 
-    bindText(kUmin, fields_.Umin);
-    bindText(kUnom, fields_.Unom);
-    bindText(kUmax, fields_.Umax);
-    bindRadio(kSupplyDc, fields_.ac);
-    bindText(kFrequency, fields_.F);
-    bindText(kReflected, fields_.Ur);
-    bindCheck(kAuto, fields_.autoUr);
-    bindText(kSwitchVoltage, fields_.Usw);
-    bindRadio(kSwitchSat, fields_.rds);  // the group's order is Uнас. (0), Rds(on) (1)
-    bindText(kRds, fields_.Rds);
-    bindText(kUsat, fields_.Usat);
-    bindText(kCurrentDensity, fields_.J);
-    bindText(kContinuity, fields_.continuity);
-    bindText(kThreshold, fields_.Uth);
-    bindText(kPrimaryDiameter, fields_.d1);
-    bindCheck(kUseDiameters, fields_.useDiameters);
-    for (int i = 0; i < 5; ++i) {
-        bindText(kSecondaryU + i, fields_.secondaries[i].U);
-        bindText(kSecondaryI + i, fields_.secondaries[i].I);
-        bindText(kSecondaryUd + i, fields_.secondaries[i].Ud);
-        bindText(kSecondaryD + i, fields_.secondaries[i].d);
-        bindText(kTurns2 + i, fields_.out[i].turns);
-        bindText(kWire2 + i, fields_.out[i].wire);
-        bindText(kUout + i, fields_.out[i].Uout);
-        bindText(kUrev + i, fields_.out[i].Urev);
-        bindText(kRipple + i, fields_.out[i].Ic);
-        bindText(kJ2 + i, fields_.out[i].J);
-    }
+    bindSupply(kFlybackControls);
+    bindDesignInputs(kDesignInputs);
+    bindFiveSecondaries(kSecondaries);
     bindRadio(kGapMode, fields_.alMode);
     bindText(kGapOrAl, fields_.gapOrAl);
     bindText(kMaterial, materialName_);
-    const std::pair<int, std::string*> texts[] = {
-        {kRequired, &fields_.required},   {kAlResult, &fields_.AL},          {kMuEffective, &fields_.mue},
-        {kBpeak, &fields_.Bpk},           {kBlimit, &fields_.Blim},          {kCoreLoss, &fields_.coreLoss},
-        {kFill, &fields_.fill},           {kInductance, &fields_.L},         {kInductanceUnit, &fields_.LUnit},
-        {kPrimaryTurns, &fields_.N1},     {kPrimaryWire, &fields_.wire1},    {kPrimaryJ, &fields_.J1},
-        {kReflectedOut, &fields_.UrOut},  {kSpike, &fields_.spike},          {kPeakCurrent, &fields_.Ipk},
-        {kSense, &fields_.Rsense},        {kCapacitor, &fields_.C},
-    };
-    for (const auto& [id, member] : texts) bindText(id, *member);
-    for (int p = 0; p < 3; ++p) {
-        bindText(kInputCurrent + p, fields_.Iavg[p]);
-        bindText(kDuty + p, fields_.D[p]);
-        bindText(kContinuityOut + p, fields_.k[p]);
-    }
+    bindText(kRequired, fields_.required);
+    bindText(kBlimit, fields_.Blim);
+    bindDesignResults(kDesignResults);
 
     onClick(kSave, [this] { save(); });
     onClick(kLoad, [this] { loadInputs(); });
-    onClick(kSupplyDc, [this] { supplyChosen(false); });
-    onClick(kSupplyAc, [this] { supplyChosen(true); });
-    onClick(kSwitchRds, [this] { showSwitchFields(); });
-    onClick(kSwitchSat, [this] { showSwitchFields(); });
     onClick(kGapMode, [this] { gapModeChosen(); });
     onClick(kAlMode, [this] { gapModeChosen(); });
-    onClick(kAuto, [this] {
-        enable(kReflected, checked(kAuto) == 0);
-        Calculate();
-    });
-    onClick(kUseDiameters, [this] { Calculate(); });
-    onEditChange(kContinuity, [this] { continuityTyped(); });
     onEditChange(kFrequency, [this] { frequencyTyped(); });
-    onMenu(kMenuClamp, [this] { showClamper(); });
+    connectClamper(kMenuClamp, suite::clamper::kResourceKorvane);
 }
 
 suite::KeyTable CKorvaneDlg::keyTable() {
@@ -122,35 +71,21 @@ suite::KeyTable CKorvaneDlg::keyTable() {
         textKey("j", fields_.J),           textKey("Rds", fields_.Rds),       textKey("Unas", fields_.Usat),
         integerKey("rds", fields_.rds),    textKey("Iccm", fields_.continuity), textKey("Uthres", fields_.Uth),
     };
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("U2" + std::to_string(i + 1), fields_.secondaries[i].U));
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("I2" + std::to_string(i + 1), fields_.secondaries[i].I));
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("Ud" + std::to_string(i + 1), fields_.secondaries[i].Ud));
-    keys.push_back(textKey("d11", fields_.d1));
-    for (int i = 0; i < 5; ++i) keys.push_back(textKey("d2" + std::to_string(i + 1), fields_.secondaries[i].d));
+    appendSecondariesKeys(keys);
     keys.push_back(integerKey("yes_d", fields_.useDiameters));
     keys.push_back(resultKey("w1", fields_.N1));
-    for (int i = 0; i < 5; ++i) keys.push_back(resultKey("w2" + std::to_string(i + 1), fields_.out[i].turns));
+    appendWindingKeys(keys, "w2", fields_.out, &SecondaryResults::turns, resultKey);
     keys.push_back(resultKey("n1", fields_.strands1));
-    for (int i = 0; i < 5; ++i) keys.push_back(resultKey("n2" + std::to_string(i + 1), fields_.out[i].strands));
-    for (auto [key, member] : {std::pair{"Uclamp", &clamp_.Uclamp}, std::pair{"Ures", &clamp_.Ures},
-                               std::pair{"Ceq", &clamp_.Ceq}, std::pair{"Ls", &clamp_.Ls}, std::pair{"TL1", &clamp_.TL1},
-                               std::pair{"TLs", &clamp_.TLs}})
-        keys.push_back(textKey(key, *member));
+    appendWindingKeys(keys, "n2", fields_.out, &SecondaryResults::strands, resultKey);
+    appendClampKeys(keys);
     return keys;
 }
 
 void CKorvaneDlg::setUpHints() {
     setCoreGroupHints();
-    setHint(kCurrentDensity,
-            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
-            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
-    setHint(kRds, "В это поле следует ввести сопротивление открытого канала Rds(on).");
-    setHint(kUsat,
-            "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
-            "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.");
+    setWireHints(kCurrentDensity, kUseDiameters);
+    setHint(kRds, suite::kRdsHint);
+    setHint(kUsat, suite::kUsatHint);
     setHint(kSwitchSat, "Этот переключатель используется для биполярных или IGBT транзисторов.");
     setHint(kSwitchRds, "Этот переключатель используется для полевых транзисторов.");
     setHint(kSecondaryUd,
@@ -162,45 +97,21 @@ void CKorvaneDlg::setUpHints() {
             "напряжение, которое \"отражается\" из вторичной обмотки на обратном ходе, когда идет передача энергии в "
             "нагрузку.\nОтраженное напряжение вычисляется по выходному напряжению через коэфициент трансформации, "
             "как для обычного трансформатора.");
-    setHint(kSwitchVoltage,
-            "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации "
-            "(даташита).");
+    setHint(kSwitchVoltage, suite::kSwitchVoltageHint);
     setHint(kContinuity,
             "Неразрывность тока означает, что при передаче энергии на обратном ходе передается не вся энергия, "
             "запасенная в сердечнике.\nВ индуктивности остается некоторая часть тока, и при открытии ключа в нем "
             "сразу начинает течь этот, оставшийся не израсходованным, ток.\n0% соответствует разрывному току.\n"
             "Величина неразрывности показывает, какая часть тока остается неизрасходованной.");
-    setHint(kUseDiameters,
-            "Для использования желаемого диаметра провода поставьте здесь галочку.\nПредлагаю сначала дать "
-            "программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.");
-    setHint(kGapOrAl,
-            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
-            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
-            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
-            "прокладок.");
-    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
-    setHint(kSave, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+    setGapAndFileHints(kGapOrAl, kLoad, kSave);
     // Result areas whose texts each calculation replaces.
     setHint(kBpeak, "Амплитуда переменной составляющей индукции");
     setHint(kInductance, "Индуктивность первичной обмотки, не более");
     setHint(kPrimaryTurns, "Минимальное число витков первичной обмотки");
     setHint(kPrimaryWire, kSkinHint);
-    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, kCurrentHint);
-    for (int i = 0; i < 5; ++i) {
-        setHint(kWire2 + i, kSkinHint);
-        setHint(kJ2 + i, kCurrentHint);
-        setHint(kUout + i, "Выходное напряжение");
-        setHint(kUrev + i, "Обратное напряжение на выходном диоде");
-        setHint(kRipple + i,
-                "Действующий ток в выходном конденсаторе.\nКонденсаторы следует выбирать по документации, исходя из "
-                "допустимой величины пульсации тока (Ripple current).");
-    }
-}
-
-void CKorvaneDlg::showSwitchFields() {
-    const bool rds = checked(kSwitchRds) != 0;
-    enable(kRds, rds);
-    enable(kUsat, !rds);
+    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, suite::kWindingCurrentHint);
+    for (int i = 0; i < 5; ++i) setHint(kWire2 + i, kSkinHint);
+    setSecondariesResultHints(kUout, kUrev, kRipple, kJ2);
 }
 
 void CKorvaneDlg::showRequiredLabel() {
@@ -229,21 +140,9 @@ void CKorvaneDlg::Calculate() {
     setHint(kPrimaryWire, fields_.skinHint.empty() ? kSkinHint : fields_.skinHint);
     setHint(kWire2, fields_.skinHint.empty() ? kSkinHint : fields_.skinHint);
     if (!fields_.turnsHint.empty()) setHint(kPrimaryTurns, fields_.turnsHint);
-    if (!fields_.inductanceHint.empty()) setHint(kInductance, fields_.inductanceHint);
-    if (!fields_.fluxHint.empty()) setHint(kBpeak, fields_.fluxHint);
-    for (int p = 0; p < 3; ++p)
-        if (!fields_.currentHints[p].empty()) setHint(kInputCurrent + p, fields_.currentHints[p]);
-    for (int i = 0; i < 5; ++i)
-        if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
+    showCalculatedHints(kDesignResults, kSecondaries);
     for (const std::string& message : outcome.messages) showMessage(message);
     writeSettings();
-}
-
-void CKorvaneDlg::supplyChosen(bool ac) {
-    const bool wasAc = fields_.ac != 0;
-    UpdateData(true);
-    suite::switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
-    UpdateData(false);
 }
 
 void CKorvaneDlg::gapModeChosen() {
@@ -260,10 +159,6 @@ void CKorvaneDlg::gapModeChosen() {
     Calculate();
 }
 
-void CKorvaneDlg::continuityTyped() {
-    if (suite::parseDecimal(text(kContinuity)) > 70) setText(kContinuity, "70");
-}
-
 void CKorvaneDlg::frequencyTyped() {
     if (material_.frequencies.empty()) return;
     const double highest = material_.frequencies.back();
@@ -276,9 +171,7 @@ void CKorvaneDlg::save() {
     UpdateData(true);
     std::string name = coreAndMaterialForFileName();
     name += fields_.gapOrAl + "мм, " + fields_.F + "кГц, " + fields_.Umin + "В, (" + fields_.Ur + "В)";
-    for (const SecondaryInputs& s : fields_.secondaries)
-        if (!s.U.empty()) name += ", " + s.U + "Вx" + s.I + "А";
-    saveInputs(name + ".sav");
+    saveInputs(name + secondariesForFileName() + ".sav");
 }
 
 void CKorvaneDlg::refreshAfterLoad() {
@@ -291,14 +184,6 @@ void CKorvaneDlg::refreshAfterLoad() {
     selectRememberedCore();
     invalidate();
     setFocus(dlg::IDOK);
-}
-
-void CKorvaneDlg::showClamper() {
-    UpdateData(true);
-    const suite::ClampCallerValues caller{fields_.UrOut, fields_.L, fields_.LUnit, fields_.Ipk, fields_.F};
-    suite::CClamperDlg clamper(caller, clamp_, suite::clamper::kResourceKorvane);
-    clamper.DoModal();
-    clamp_ = clamper.values();
 }
 
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "dialogs/clamper_dialog.h"
 #include "frame/ferrite_core_dialog.h"
+#include "frame/flyback_dialog.h"
 #include "korvane_calculation.h"
 
-class CKorvaneDlg : public suite::FerriteCoreDialog {
+class CKorvaneDlg : public suite::FlybackDialog<suite::FerriteCoreDialog, korvane::FlybackFields> {
 public:
     CKorvaneDlg();
 
@@ -24,16 +24,10 @@ protected:
     void OnOK() override { Calculate(); }
 
 private:
-    void showSwitchFields();
     void showRequiredLabel();
-    void supplyChosen(bool ac);
     void gapModeChosen();
-    void continuityTyped();
     void frequencyTyped();
     void save();
-    void showClamper();
 
-    korvane::FlybackFields fields_;
     double lastAL_ = 0;
-    suite::ClampValues clamp_{"100", "20", "49", "17", "1.3", "0,18"};
 };

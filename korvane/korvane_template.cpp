@@ -1,38 +1,14 @@
 #include "korvane_template.h"
 
-#include <algorithm>
-#include <iterator>
-
+#include "dialog/template_controls.h"
 #include "frame/ferrite_core_group_template.h"
+#include "frame/flyback_window_template.h"
 
 namespace korvane {
 
 using namespace dlg;
 
 namespace {
-
-void label(std::vector<ControlTemplate>& c, int x, int y, int w, const char* text, int id = NO_ID,
-           std::uint32_t style = NoStyle) {
-    c.push_back({id, ControlKind::Static, text, {x, y, w, 9}, style});
-}
-void edit(std::vector<ControlTemplate>& c, int id, int x, int y, int w, std::uint32_t style = Right) {
-    c.push_back({id, ControlKind::Edit, "", {x, y, w, 12}, style});
-}
-void value(std::vector<ControlTemplate>& c, int id, int x, int y, int w) {
-    c.push_back({id, ControlKind::Static, "", {x, y, w, 11}, Right | Border});
-}
-// An input row: caption, field, beside the caption's right end.
-void inputRow(std::vector<ControlTemplate>& c, int y, const char* caption, int id) {
-    label(c, 12, y + 2, 160, caption);
-    edit(c, id, 182, y, 38);
-}
-// A result row: caption, value box, unit (fixed text or a numbered label).
-void resultRow(std::vector<ControlTemplate>& c, int y, const char* caption, int id, const char* unit = "",
-               int unitId = NO_ID, int captionId = NO_ID) {
-    label(c, 238, y + 1, 166, caption, captionId);
-    value(c, id, 406, y, 46);
-    label(c, 455, y + 1, 42, unit, unitId);
-}
 
 DialogTemplate build() {
     DialogTemplate t;
@@ -47,116 +23,45 @@ DialogTemplate build() {
 
     // Inputs.
     c.push_back({NO_ID, ControlKind::Group, "Входные данные", {6, 4, 222, 222}});
-    label(c, 12, 17, 90, "Питание (мин., ном., макс.), В");
-    edit(c, kUmin, 104, 15, 36);
-    edit(c, kUnom, 143, 15, 36);
-    edit(c, kUmax, 182, 15, 38);
-    c.push_back({kSupplyDc, ControlKind::Radio, "DC", {104, 30, 34, 10}, GroupStart});
-    c.push_back({kSupplyAc, ControlKind::Radio, "AC", {143, 30, 34, 10}});
-    inputRow(c, 42, "Частота преобразования, кГц", kFrequency);
-    label(c, 12, 58, 134, "Отраженное напряжение, не более, В");
-    edit(c, kReflected, 182, 56, 38);
-    c.push_back({kAuto, ControlKind::Check, "Авто", {148, 58, 32, 10}});
-    inputRow(c, 70, "Макс. допуст. напряжение на ключе, В", kSwitchVoltage);
-    // In the group's order Uнас. is 0 and Rds(on) 1, as the settings key `rds` counts them.
-    c.push_back({kSwitchSat, ControlKind::Radio, "Uнас.", {80, 85, 50, 10}, GroupStart});
-    c.push_back({kSwitchRds, ControlKind::Radio, "Rds(on)", {12, 85, 60, 10}});
-    inputRow(c, 97, "Сопротивление канала Rds(on), Ом", kRds);
-    inputRow(c, 111, "Напряжение насыщения Uнас., В", kUsat);
-    inputRow(c, 125, "Плотность тока, А/мм2", kCurrentDensity);
-    inputRow(c, 139, "Неразрывность тока, %", kContinuity);
-    inputRow(c, 153, "Пороговое напряжение датчика тока, В", kThreshold);
-    inputRow(c, 167, "Диаметр провода первичной обмотки", kPrimaryDiameter);
-    c.push_back({kUseDiameters, ControlKind::Check, "Использовать диаметры проводов", {12, 182, 200, 10}});
+    suite::addFlybackSupplyRow(c, {.Umin = kUmin, .Unom = kUnom, .Umax = kUmax, .dc = kSupplyDc, .ac = kSupplyAc});
+    suite::addFlybackDesignInputs(c, kDesignInputs, 182);
     c.push_back({kGapMode, ControlKind::Radio, "Величина немагнитного зазора, мм", {12, 196, 166, 10}, GroupStart});
     c.push_back({kAlMode, ControlKind::Radio, "Индуктивность сердечника (AL), нГн/виток^2", {12, 209, 210, 10}});
-    edit(c, kGapOrAl, 182, 194, 38);
+    addEdit(c, kGapOrAl, 182, 194, 38);
 
     // Results.
     c.push_back({NO_ID, ControlKind::Group, "Результаты расчета", {232, 4, 268, 222}});
-    resultRow(c, 15, "Требуемый немагнитный зазор, не менее", kRequired, "мм", kRequiredUnit, kRequiredLabel);
-    resultRow(c, 27, "Индуктивность сердечника (AL), нГн/виток^2", kAlResult);
-    resultRow(c, 39, "Эффективная проницаемость с зазором", kMuEffective);
-    resultRow(c, 51, "Амплитуда индукции", kBpeak);
-    label(c, 322, 52, 82, "", kBlimit);
-    resultRow(c, 63, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
-    resultRow(c, 75, "Коэффициент заполнения окна", kFill);
-    resultRow(c, 87, "Индуктивность первичной обмотки", kInductance, "", kInductanceUnit);
-    label(c, 238, 100, 80, "Первичная обмотка");
-    value(c, kPrimaryTurns, 320, 99, 30);
-    label(c, 353, 100, 144, "", kPrimaryWire);
-    resultRow(c, 111, "Плотность тока", kPrimaryJ, "А/мм2");
-    resultRow(c, 123, "Отраженное напряжение", kReflectedOut, "В");
-    resultRow(c, 135, "Выброс напряжения на ключе от Ls не более", kSpike, "В");
-    resultRow(c, 147, "Амплитуда тока транзистора", kPeakCurrent, "А");
-    resultRow(c, 159, "Сопротивление датчика тока", kSense, "Ом");
-    resultRow(c, 171, "Емкость конденсатора выпрямителя (минимум)", kCapacitor, "мкФ");
-    const char* const columns[] = {"мин.", "ном.", "макс."};
-    for (int p = 0; p < 3; ++p) label(c, 372 + 42 * p, 184, 40, columns[p], NO_ID, Center);
-    const struct {
-        const char* caption;
-        int first;
-    } pointRows[] = {{"Ток потребления (по шине DC), A", kInputCurrent},
-                     {"Коэффициент заполнения импульса", kDuty},
-                     {"Неразрывность тока, %", kContinuityOut}};
-    int y = 195;
-    for (const auto& row : pointRows) {
-        label(c, 238, y + 1, 132, row.caption);
-        for (int p = 0; p < 3; ++p) value(c, row.first + p, 372 + 42 * p, y, 40);
-        y += 12;
-    }
+    suite::addFlybackResultRow(c, 15, "Требуемый немагнитный зазор, не менее", kRequired, "мм", kRequiredUnit, kRequiredLabel);
+    suite::addFlybackResultRow(c, 27, "Индуктивность сердечника (AL), нГн/виток^2", kAlResult);
+    suite::addFlybackResultRow(c, 39, "Эффективная проницаемость с зазором", kMuEffective);
+    suite::addFlybackResultRow(c, 51, "Амплитуда индукции", kBpeak);
+    addLabel(c, 322, 52, 82, "", kBlimit);
+    suite::addFlybackResultRow(c, 63, "Мощность потерь в магнитопроводе", kCoreLoss, "Вт");
+    suite::addFlybackResultRow(c, 75, "Коэффициент заполнения окна", kFill);
+    suite::addFlybackPrimaryResults(c, kDesignResults.primary, 87, 99, 111);
+    suite::addFlybackPointResults(c,
+                                  {.headY = 184, .firstRowY = 195, .rowStep = 12, .captionWidth = 132, .columnX = 372,
+                                   .columnStep = 42, .columnWidth = 40},
+                                  {{"Ток потребления (по шине DC), A", kInputCurrent},
+                                   {"Коэффициент заполнения импульса", kDuty},
+                                   {"Неразрывность тока, %", kContinuityOut}});
 
     // Secondary windings: inputs and results in one table.
-    c.push_back({NO_ID, ControlKind::Group, "Вторичные обмотки", {6, 228, 494, 92}});
-    const struct {
-        const char* caption;
-        int x, w;
-    } heads[] = {{"U ном., В", 22, 36},  {"I ном., А", 60, 36}, {"Ud f, В", 98, 36},      {"Диаметр", 136, 36},
-                 {"Витки", 182, 30},     {"Провод", 214, 48},   {"U вых.", 264, 52},       {"Ud обрат.", 318, 44},
-                 {"Ic(rms)", 364, 50},   {"Плот. тока", 416, 44}};
-    for (const auto& h : heads) label(c, h.x, 239, h.w, h.caption, NO_ID, Center);
-    for (int i = 0; i < 5; ++i) {
-        const int row = 250 + 13 * i;
-        label(c, 12, row + 2, 8, std::to_string(i + 1).c_str());
-        edit(c, kSecondaryU + i, 22, row, 36);
-        edit(c, kSecondaryI + i, 60, row, 36);
-        edit(c, kSecondaryUd + i, 98, row, 36);
-        edit(c, kSecondaryD + i, 136, row, 36);
-        value(c, kTurns2 + i, 182, row, 30);
-        value(c, kWire2 + i, 214, row, 48);
-        value(c, kUout + i, 264, row, 52);
-        value(c, kUrev + i, 318, row, 44);
-        value(c, kRipple + i, 364, row, 50);
-        value(c, kJ2 + i, 416, row, 44);
-    }
+    suite::addSecondariesTable(
+        c, {.groupY = 228, .headY = 239, .headHeight = 9, .firstRowY = 250, .rowStep = 13,
+            .windings = 5, .columns = suite::fiveSecondariesColumns("U ном., В", "I ном., А", kSecondaries)});
 
     // Core.
-    suite::FerriteCoreGroupLayout core;
-    core.ids = coreControls();
-    core.material = kMaterial, core.materialFiles = kMaterialFiles;
-    suite::addFerriteCoreGroup(c, core);
+    suite::addFerriteCoreGroup(c, {.ids = coreControls(), .material = kMaterial, .materialFiles = kMaterialFiles});
 
     // Buttons.
-    c.push_back({IDOK, ControlKind::Button, "Рассчитать", {510, 298, 46, 16}, DefaultButton});
-    c.push_back({kSave, ControlKind::Button, "Сохранить", {560, 298, 48, 16}});
-    c.push_back({kLoad, ControlKind::Button, "Загрузить", {612, 298, 48, 16}});
-    c.push_back({IDCANCEL, ControlKind::Button, "Выход", {664, 298, 44, 16}});
+    suite::addFlybackButtons(c, 298, kSave, kLoad);
     return t;
 }
 
 }  // namespace
 
-suite::FerriteCoreControls coreControls() {
-    suite::FerriteCoreControls c;
-    c.shapeE = kShapeE;
-    c.core = kCore;
-    const int dimensions[] = {kDimA, kDimB, kDimC, kDimD, kDimH, kDimh, kDimI};
-    std::copy(std::begin(dimensions), std::end(dimensions), c.dimensions);
-    c.ae = kAe, c.an = kAn, c.le = kLe, c.ve = kVe, c.mu = kMu;
-    c.addByDimensions = kAddByDimensions, c.addByData = kAddByData, c.addCore = kAddCore;
-    c.pictureArea = kPictureArea;
-    return c;
-}
+suite::FerriteCoreControls coreControls() { return suite::ferriteCoreControls<Control>(kPictureArea); }
 
 const DialogTemplate& mainTemplate() {
     static const DialogTemplate t = build();

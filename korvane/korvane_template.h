@@ -3,6 +3,7 @@
 
 #include "dialog/dialog_template.h"
 #include "frame/ferrite_core_dialog.h"
+#include "frame/flyback_window_template.h"
 #include "frame/menu_commands.h"
 
 namespace korvane {
@@ -47,6 +48,12 @@ enum Control : int {
     // Buttons.
     kSave = 3, kLoad = 4, kAddCore = 6,
 };
+
+// The inputs from the frequency to the wire diameters, the results and the table "Вторичные
+// обмотки", for the shared pieces of the window.
+constexpr suite::FlybackDesignInputControls kDesignInputs = suite::flybackDesignInputControls<Control>();
+constexpr suite::FlybackResultControls kDesignResults = suite::flybackResultControls<Control>();
+constexpr suite::FiveSecondariesControls kSecondaries = suite::fiveSecondariesControls<Control>();
 
 // Menu commands.
 constexpr int kMenuClamp = 8;

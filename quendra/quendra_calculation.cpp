@@ -8,11 +8,13 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/flyback_messages.h"
 
 namespace quendra {
 
 using suite::formatFixed;
 using suite::Quantity;
+using namespace suite::flyback;  // the messages and tool tips the flyback calculations share
 
 namespace {
 
@@ -26,18 +28,6 @@ constexpr double kFillLimit = 0.3;
 // does is no design, and showing it would only fill the label with digits.
 constexpr double kLargestShown = 1e12;
 
-const char* const kFluxTooHigh =
-    "Амплитуда индукции получилась больше допустимой.\n"
-    "Выберите другое значение зазора или выберите сердечник большего размера.";
-const char* const kFillTooHigh =
-    "Коэффициент заполнения окна больше 0,3.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
-const char* const kBeyondReason =
-    "Расчеты прерваны.\nПри заданных исходных данных результаты расчета выходят за разумные пределы.\n"
-    "Проверьте исходные данные, выберите другой сердечник или материал.";
-const char* const kInductanceFactorBelowOne =
-    "Расчеты прерваны.\nИндуктивность сердечника (AL) получается меньше 1 нГн/виток^2.\n"
-    "Проверьте исходные данные и данные сердечника.";
-const char* const kNoWires = "Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.";
 const char* const kSwitchDropTooLarge =
     "Расчеты прерваны.\nПадение напряжения на ключе больше напряжения питания.";
 const char* const kFirstSecondaryEmpty = "Расчеты прерваны.\nЗадайте напряжение и ток первой вторичной обмотки.";
@@ -47,8 +37,6 @@ const char* const kFrequencyField = "Частота преобразования
 const char* const kTurnsField = "Число витков";
 const char* const kStrandsField = "Число проводов";
 const char* const kDiameterField = "Диаметр провода";
-
-std::string boundText(double bound) { return suite::tidyNumberText(formatFixed(bound, 6)); }
 
 std::string mustBePositive(const std::string& field) {
     return "Расчеты прерваны.\nЗначение \"" + field + "\" должно быть больше нуля.";
@@ -79,7 +67,6 @@ bool allShowable(std::initializer_list<double> values) {
 // An inductance in µH as formatInductance shows it.
 double shownInductance(double uH) { return uH >= 1000.0 ? uH / 1000.0 : uH; }
 
-std::string currentHint(double Irms) { return "Действующий ток " + formatFixed(Irms, 3) + " A"; }
 
 // A field's number without touching the field (its commas stay until it is read for use).
 double valueOf(std::string text) { return suite::parseNumber(text); }
@@ -139,14 +126,8 @@ ZcsOutcome calculateZcs(ZcsFields& f, const FerriteCore& core, const suite::Ferr
     if (!inUse[0]) return refuse(kFirstSecondaryEmpty);
     for (int i = 0; i < 3; ++i)
         if (inUse[i] && !(I2[i] > 0))
-            return refuse("Расчеты прерваны.\nУ вторичной обмотки " + std::to_string(i + 1) +
-                          " задано напряжение, но не задан ток.");
-    if (wires.empty()) return refuse(kNoWires);
-    const suite::InputRange wireRange = suite::inputRange(Quantity::WireDiameter);
-    for (double d : wires.d)
-        if (!(d >= wireRange.low && d <= wireRange.high))
-            return refuse("Расчеты прерваны.\nДиаметры проводов в таблице проводов (Wire.txt) должны быть от " +
-                          boundText(wireRange.low) + " до " + boundText(wireRange.high) + " мм.");
+            return refuse(suite::flyback::secondaryWithoutCurrent(i));
+    if (const std::string why = suite::flyback::wireTableRefusal(wires); !why.empty()) return refuse(why);
     {
         using suite::rangeRefusal, suite::rangeRefusalOrZero;
         std::vector<std::string> ranges;

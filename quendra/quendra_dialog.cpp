@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "example_circuit.h"
 #include "quendra_template.h"
-#include "frame/supply_fields.h"
 
 using namespace quendra;
 
@@ -14,36 +13,26 @@ const char* const kFallbackMaterial = "N87 Epcos";
 const char* const kDefaultCore = "E 20/10/6";
 
 suite::ProgramTraits quendraTraits() {
-    suite::ProgramTraits t;
-    t.program = "Quendra";
-    t.settingsFile = "Quendra.ini";
+    suite::ProgramTraits t = suite::ferriteProgramTraits("Quendra", kFallbackMaterial, kMaterial, kMaterialFiles);
     t.savedExtension = ".sav-inv";
-    t.materials = suite::MaterialFamily::Ferrite;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
     t.chooser.patterns = {"*.sav-inv", "*.ini"};
     return t;
 }
 
-const char* const kCurrentHint = "Действующий ток";
 const char* const kFluxHint = "Амплитуда переменной составляющей индукции";
+
+constexpr suite::FlybackControls kFlybackControls = suite::flybackControls<Control>();
 
 }  // namespace
 
 CQuendraDlg::CQuendraDlg()
-    : FerriteCoreDialog(mainTemplate(), "CQuendraDlg", quendraTraits(), coreControls(), kDefaultCore) {
+    : FlybackDialog(mainTemplate(), "CQuendraDlg", quendraTraits(), coreControls(), kDefaultCore) {
     materialName_ = kFallbackMaterial;
+    clamp_ = {"90", "20", "60", "25", "1.7", "0,24"};
 
-    bindText(kUmin, fields_.Umin);
-    bindText(kUnom, fields_.Unom);
-    bindText(kUmax, fields_.Umax);
-    bindRadio(kSupplyDc, fields_.ac);
+    bindSupply(kFlybackControls);
     bindText(kFrequency, fields_.F);
-    bindText(kSwitchVoltage, fields_.Usw);
-    bindRadio(kSwitchSat, fields_.rds);  // the group's order is Uнас. (0), Rds(on) (1)
-    bindText(kRds, fields_.Rds);
-    bindText(kUsat, fields_.Usat);
+    bindSwitch();
     bindText(kThreshold, fields_.Uth);
     bindText(kPrimaryTurns, fields_.N1);
     bindText(kPrimaryDiameter, fields_.d1);
@@ -80,13 +69,9 @@ CQuendraDlg::CQuendraDlg()
 
     onClick(kSave, [this] { save(); });
     onClick(kLoad, [this] { loadInputs(); });
-    onClick(kSupplyDc, [this] { supplyChosen(false); });
-    onClick(kSupplyAc, [this] { supplyChosen(true); });
-    onClick(kSwitchRds, [this] { showSwitchFields(); });
-    onClick(kSwitchSat, [this] { showSwitchFields(); });
     onClick(kGapMode, [this] { gapModeChosen(); });
     onClick(kAlMode, [this] { gapModeChosen(); });
-    onMenu(kMenuClamp, [this] { showClamper(); });
+    connectClamper(kMenuClamp, suite::clamper::kResourceQuendra);
     onMenu(kMenuExample, [this] { showExample(); });
 }
 
@@ -100,62 +85,29 @@ suite::KeyTable CQuendraDlg::keyTable() {
         textKey("Utrmax", fields_.Usw),       textKey("Rds", fields_.Rds),       textKey("Unas", fields_.Usat),
         integerKey("rds", fields_.rds),       textKey("Uthres", fields_.Uth),
     };
-    const auto each = [&](const char* prefix, std::string SecondaryInputs::*member) {
-        for (int i = 0; i < 3; ++i) keys.push_back(textKey(prefix + std::to_string(i + 1), fields_.secondaries[i].*member));
-    };
-    each("U2", &SecondaryInputs::U);
-    each("I2", &SecondaryInputs::I);
-    each("Ud", &SecondaryInputs::Ud);
-    keys.push_back(textKey("d11", fields_.d1));
-    each("d2", &SecondaryInputs::d);
+    appendSecondariesKeys(keys);
     keys.push_back(textKey("w1", fields_.N1));
-    each("w2", &SecondaryInputs::N);
+    appendWindingKeys(keys, "w2", fields_.secondaries, &SecondaryInputs::N);
     keys.push_back(textKey("n1", fields_.s1));
-    each("n2", &SecondaryInputs::s);
-    for (auto [key, member] : {std::pair{"Uclamp", &clamp_.Uclamp}, std::pair{"Ures", &clamp_.Ures},
-                               std::pair{"Ceq", &clamp_.Ceq}, std::pair{"Ls", &clamp_.Ls}, std::pair{"TL1", &clamp_.TL1},
-                               std::pair{"TLs", &clamp_.TLs}})
-        keys.push_back(textKey(key, *member));
+    appendWindingKeys(keys, "n2", fields_.secondaries, &SecondaryInputs::s);
+    appendClampKeys(keys);
     return keys;
 }
 
 void CQuendraDlg::setUpHints() {
     setCoreGroupHints();
-    setHint(kSwitchVoltage,
-            "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации "
-            "(даташита).");
-    setHint(kRds, "В это поле следует ввести сопротивление открытого канала Rds(on).");
-    setHint(kUsat,
-            "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
-            "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.");
+    setHint(kSwitchVoltage, suite::kSwitchVoltageHint);
+    setHint(kRds, suite::kRdsHint);
+    setHint(kUsat, suite::kUsatHint);
     setHint(kSecondaryUd,
             "В эти поля вводится прямое падение напряжения на диодах, которое можно узнать из даташита.\n"
             "Если диоды нагружены не на номинальный ток, то по графику в даташите можно оценить падение для "
             "заданного тока.");
-    setHint(kGapOrAl,
-            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
-            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
-            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
-            "прокладок.");
-    setHint(kLoad, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
-    setHint(kSave, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+    setGapAndFileHints(kGapOrAl, kLoad, kSave);
     // Result areas whose texts each calculation replaces.
     setHint(kBpeak, kFluxHint);
-    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, kCurrentHint);
-    for (int i = 0; i < 3; ++i) {
-        setHint(kJ2 + i, kCurrentHint);
-        setHint(kUout + i, "Выходное напряжение");
-        setHint(kUrev + i, "Обратное напряжение на выходном диоде");
-        setHint(kRipple + i,
-                "Действующий ток в выходном конденсаторе.\nКонденсаторы следует выбирать по документации, исходя из "
-                "допустимой величины пульсации тока (Ripple current).");
-    }
-}
-
-void CQuendraDlg::showSwitchFields() {
-    const bool rds = checked(kSwitchRds) != 0;
-    enable(kRds, rds);
-    enable(kUsat, !rds);
+    for (int p = 0; p < 3; ++p) setHint(kInputCurrent + p, suite::kWindingCurrentHint);
+    setSecondariesResultHints(kUout, kUrev, kRipple, kJ2);
 }
 
 void CQuendraDlg::showRestoredStates() { showSwitchFields(); }
@@ -174,17 +126,10 @@ void CQuendraDlg::Calculate() {
     // A tool tip the run did not reach shows its first text again, not a stale number.
     setHint(kBpeak, fields_.fluxHint.empty() ? kFluxHint : fields_.fluxHint);
     for (int p = 0; p < 3; ++p)
-        setHint(kInputCurrent + p, fields_.currentHints[p].empty() ? kCurrentHint : fields_.currentHints[p]);
+        setHint(kInputCurrent + p, fields_.currentHints[p].empty() ? suite::kWindingCurrentHint : fields_.currentHints[p]);
     for (int i = 0; i < 3; ++i)
-        setHint(kJ2 + i, fields_.out[i].currentHint.empty() ? kCurrentHint : fields_.out[i].currentHint);
+        setHint(kJ2 + i, fields_.out[i].currentHint.empty() ? suite::kWindingCurrentHint : fields_.out[i].currentHint);
     for (const std::string& message : outcome.messages) showMessage(message);
-}
-
-void CQuendraDlg::supplyChosen(bool ac) {
-    const bool wasAc = fields_.ac != 0;
-    UpdateData(true);
-    suite::switchSupplyFields(ac, wasAc, fields_.Umin, fields_.Unom, fields_.Umax);
-    UpdateData(false);
 }
 
 void CQuendraDlg::gapModeChosen() {
@@ -205,9 +150,7 @@ void CQuendraDlg::save() {
     UpdateData(true);
     std::string name = coreAndMaterialForFileName();
     name += fields_.gapOrAl + "мм, " + fields_.F + "кГц, " + fields_.Umin + "В, (" + fields_.UrOut + "В)";
-    for (const SecondaryInputs& s : fields_.secondaries)
-        if (!s.U.empty()) name += ", " + s.U + "Вx" + s.I + "А";
-    saveInputs(name + ".sav-inv");
+    saveInputs(name + secondariesForFileName() + ".sav-inv");
 }
 
 void CQuendraDlg::refreshAfterLoad() {
@@ -227,14 +170,6 @@ void CQuendraDlg::refreshAfterLoad() {
     selectRememberedCore();
     invalidate();
     setFocus(dlg::IDOK);
-}
-
-void CQuendraDlg::showClamper() {
-    UpdateData(true);
-    const suite::ClampCallerValues caller{fields_.UrOut, fields_.L, fields_.LUnit, fields_.Ipk, fields_.F};
-    suite::CClamperDlg clamper(caller, clamp_, suite::clamper::kResourceQuendra);
-    clamper.DoModal();
-    clamp_ = clamper.values();
 }
 
 void CQuendraDlg::showExample() { showExampleCircuit(); }

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "dialogs/clamper_dialog.h"
 #include "frame/ferrite_core_dialog.h"
+#include "frame/flyback_dialog.h"
 #include "quendra_calculation.h"
 
-class CQuendraDlg : public suite::FerriteCoreDialog {
+class CQuendraDlg : public suite::FlybackDialog<suite::FerriteCoreDialog, quendra::ZcsFields> {
 public:
     CQuendraDlg();
 
@@ -25,14 +25,9 @@ protected:
     void OnOK() override { Calculate(); }
 
 private:
-    void showSwitchFields();
-    void supplyChosen(bool ac);
     void gapModeChosen();
     void save();
-    void showClamper();
     void showExample();
 
-    quendra::ZcsFields fields_;
     double lastAL_ = 0;  // nH per turn², of the last calculation that reached it
-    suite::ClampValues clamp_{"90", "20", "60", "25", "1.7", "0,24"};
 };

@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "dialogs/core_chooser.h"
 #include "tamvelo_template.h"
-#include "frame/supply_fields.h"
 
 using namespace tamvelo;
 
@@ -72,8 +71,7 @@ CTamveloDlg::CTamveloDlg() : ProgramDialog(mainTemplate(), "CTamveloDlg", tamvel
 
     onClick(kChooseCore, [this] { chooseCore(); });
     for (int id : {kStabOff, kStabOn, kCoolerOff, kCoolerOn, kUseDiameters}) onClick(id, [this] { Calculate(); });
-    onClick(kSupplyDc, [this] { supplyChosen(false); });
-    onClick(kSupplyMains, [this] { supplyChosen(true); });
+    connectSupplyRadios(kSupplyDc, kSupplyMains, fields_.mains, fields_.Umin, fields_.Unom, fields_.Umax);
     onSelChange(kMaterial, [this] { materialSelected(); });
 }
 
@@ -177,11 +175,4 @@ void CTamveloDlg::materialSelected() {
     // A ring's permeability is its material's: the chooser gave it the one chosen then.
     if (core_.shape == 4) core_.mu = material_.mu;
     Calculate();
-}
-
-void CTamveloDlg::supplyChosen(bool mains) {
-    const bool wasMains = fields_.mains != 0;
-    UpdateData(true);
-    suite::switchSupplyFields(mains, wasMains, fields_.Umin, fields_.Unom, fields_.Umax);
-    UpdateData(false);
 }

@@ -25,7 +25,6 @@ protected:
 private:
     void chooseCore();
     void materialSelected();
-    void supplyChosen(bool mains);
     void showAmplitudeHints();
 
     tamvelo::PushPullFields fields_;

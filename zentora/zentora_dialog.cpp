@@ -8,7 +8,6 @@
 #include "dialogs/hints_dialog.h"
 #include "frame/session.h"
 #include "zentora_template.h"
-#include "frame/supply_fields.h"
 
 using namespace zentora;
 
@@ -104,8 +103,7 @@ CZentoraDlg::CZentoraDlg() : ProgramDialog(mainTemplate(), "CZentoraDlg", zentor
     onClick(kStabNo, [this] { AutomaticCalculation(); });
     onClick(kStabYes, [this] { AutomaticCalculation(); });
     onClick(kFeedbackLock, [this] { AutomaticCalculation(); });
-    onClick(kSupplyDc, [this] { supplyChosen(false); });
-    onClick(kSupplyMains, [this] { supplyChosen(true); });
+    connectSupplyRadios(kSupplyDc, kSupplyMains, fields_.mains, fields_.Umin, fields_.Unom, fields_.Umax);
     onSelChange(kCore, [this] { coreSelected(); });
     onSelChange(kMaterial, [this] { materialSelected(); });
     onSelChange(kOrder, [this] {
@@ -391,13 +389,6 @@ void CZentoraDlg::materialSelected() {
     loadMaterial();
     UpdateData(false);
     AutomaticCalculation();
-}
-
-void CZentoraDlg::supplyChosen(bool mains) {
-    const bool wasMains = fields_.mains != 0;
-    UpdateData(true);
-    suite::switchSupplyFields(mains, wasMains, fields_.Umin, fields_.Unom, fields_.Umax);
-    UpdateData(false);
 }
 
 void CZentoraDlg::fillTyped() {

@@ -45,7 +45,6 @@ private:
     void selectMaterialOfCore();
     void coreSelected();
     void materialSelected();
-    void supplyChosen(bool mains);
     void fillTyped();
     void dutyTyped();
     void temperatureTyped();

@@ -3,9 +3,22 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "dialogs/core_picture.h"
+#include "frame/design_hints.h"
 #include "frame/session.h"
 
 namespace suite {
+
+ProgramTraits ferriteProgramTraits(const std::string& program, const std::string& fallbackMaterial,
+                                   int materialCombo, int materialList) {
+    ProgramTraits t;
+    t.program = program;
+    t.settingsFile = program + ".ini";
+    t.materials = MaterialFamily::Ferrite;
+    t.fallbackMaterial = fallbackMaterial;
+    t.materialCombo = materialCombo;
+    t.materialList = materialList;
+    return t;
+}
 
 FerriteCoreDialog::FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits programTraits,
                                      const FerriteCoreControls& controls, std::string defaultCore)
@@ -48,6 +61,21 @@ void FerriteCoreDialog::setCoreGroupHints() {
             "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
             "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
             "произведению площади сечения сердечника на длину средней магнитной линии.");
+}
+
+void FerriteCoreDialog::setGapAndFileHints(int gapOrAl, int load, int save) {
+    setHint(gapOrAl,
+            "Сердечники изготавливаются с готовыми зазорами.\nРяд готовых зазоров можно найти в документации "
+            "производителя.\nЗазор следует выбирать из стандартного ряда значений для этого сердечника.\nПри "
+            "невозможности приобретения сердечника с требуемым готовым зазором допускается сделать зазор с помощью "
+            "прокладок.");
+    setHint(load, "Загрузка сохраненных исходных данных из файла с расширеним \".sav.\"");
+    setHint(save, "Сохранение исходных данных в файл с расширеним \".sav\" для последующего использования.");
+}
+
+void FerriteCoreDialog::setWireHints(int currentDensity, int useDiameters) {
+    setHint(currentDensity, kCurrentDensityHint);
+    setHint(useDiameters, kUseDiametersHint);
 }
 
 bool FerriteCoreDialog::loadMaterial() {

@@ -26,6 +26,32 @@ struct FerriteCoreControls {
     int frequency = dlg::NO_ID;
 };
 
+// The numbers of the core group from a program's enumeration `Control` of the window, which
+// names them as every ferrite-core program does (kShapeE, kCore, kDimA … kDimI, kAe, kAn,
+// kLe, kVe, kMu, kAddByDimensions, kAddByData, kAddCore), with the picture's place.
+template <class Control>
+FerriteCoreControls ferriteCoreControls(dlg::Rect pictureArea) {
+    return {.shapeE = Control::kShapeE,
+            .core = Control::kCore,
+            .dimensions = {Control::kDimA, Control::kDimB, Control::kDimC, Control::kDimD, Control::kDimH,
+                           Control::kDimh, Control::kDimI},
+            .ae = Control::kAe,
+            .an = Control::kAn,
+            .le = Control::kLe,
+            .ve = Control::kVe,
+            .mu = Control::kMu,
+            .addByDimensions = Control::kAddByDimensions,
+            .addByData = Control::kAddByData,
+            .addCore = Control::kAddCore,
+            .pictureArea = pictureArea};
+}
+
+// The traits every program on a ferrite core starts from: its name and settings file
+// "<program>.ini", the ferrite materials with the fallback one, the material box and its
+// hidden list of material files.
+ProgramTraits ferriteProgramTraits(const std::string& program, const std::string& fallbackMaterial,
+                                   int materialCombo, int materialList);
+
 class FerriteCoreDialog : public ProgramDialog {
 public:
     // Runs the program's calculation on the fields and shows its results.
@@ -37,6 +63,10 @@ protected:
 
     // The hints of the core box, the shape "Другая" and the two add modes.
     void setCoreGroupHints();
+    // The hints of the field of the gap (or AL) and of the load and save buttons.
+    void setGapAndFileHints(int gapOrAl, int load, int save);
+    // The hints of the current density field and of the check box of the wire diameters.
+    void setWireHints(int currentDensity, int useDiameters);
     // Empties the program's results when the chosen shape has no core to calculate on.
     virtual void clearResults() = 0;
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/text_file.h"
+#include "frame/design_hints.h"
 #include "frame/session.h"
 
 namespace suite {
@@ -40,16 +41,8 @@ void PowderRingDialog::setCoreGroupHints() {
 }
 
 void PowderRingDialog::setDesignHints(int currentDensity, int useDiameter, int load, int save) {
-    setHint(currentDensity,
-            "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-            "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-            "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-            "Большие значения плотности тока соответствуют маленьким сердечникам.\n"
-            "При принудительном охлаждении допустимая плотность тока зависит от интенсивности охлаждения.");
-    setHint(useDiameter,
-            "Для использования желаемого диаметра провода поставьте здесь галочку.\n"
-            "Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально "
-            "задать диаметры.");
+    setHint(currentDensity, kCurrentDensityHint);
+    setHint(useDiameter, kUseDiametersHint);
     setHint(load, "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
     setHint(save, "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
 }

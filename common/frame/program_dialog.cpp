@@ -6,6 +6,7 @@
 #include "dialogs/about_dialog.h"
 #include "frame/folders.h"
 #include "frame/session.h"
+#include "frame/supply_fields.h"
 
 namespace suite {
 
@@ -211,6 +212,18 @@ void ProgramDialog::loadSavedInputs(const std::string& path) {
     }
     applyParameterText(file.text, keys);
     refreshAfterLoad();
+}
+
+void ProgramDialog::connectSupplyRadios(int dcRadio, int mainsRadio, int& mains, std::string& minimum,
+                                        std::string& nominal, std::string& maximum) {
+    const auto chosen = [this, &mains, &minimum, &nominal, &maximum](bool toMains) {
+        const bool wasMains = mains != 0;
+        UpdateData(true);
+        switchSupplyFields(toMains, wasMains, minimum, nominal, maximum);
+        UpdateData(false);
+    };
+    onClick(dcRadio, [chosen] { chosen(false); });
+    onClick(mainsRadio, [chosen] { chosen(true); });
 }
 
 }  // namespace suite

@@ -90,6 +90,11 @@ protected:
     // settings are never replaced by defaults. A failed write is told once a run.
     void writeSettings();
     void showMessage(const std::string& text) { messageBox(text); }
+    // The supply radios of the converter programs (`mains`: the group's member, 0 DC, 1
+    // mains): a click on the other kind of supply makes the three supply fields follow it
+    // (see switchSupplyFields).
+    void connectSupplyRadios(int dcRadio, int mainsRadio, int& mains, std::string& minimum, std::string& nominal,
+                             std::string& maximum);
 
     std::string materialName_;
     std::string coreName_;
