@@ -31,16 +31,7 @@ CSorbelleDlg::CSorbelleDlg()
     currentCore_ = kDefaultCore;
     materialName_ = "125u Kool Mu Magnetics";
 
-    bindText(kUmin, fields_.Umin);
-    bindText(kUmax, fields_.Umax);
-    bindText(kFrequency, fields_.F);
-    bindText(kRipple, fields_.ripple);
-    bindText(kCurrentDensity, fields_.J);
-    bindText(kU2min, fields_.U2min);
-    bindText(kU2nom, fields_.U2nom);
-    bindText(kU2max, fields_.U2max);
-    bindText(kPower, fields_.P2);
-    bindText(kDiameter, fields_.diameter);
+    for (const auto& [id, text] : suite::pfc::kInputFields) bindText(id, fields_.*text);
     bindCheck(kUseDiameter, fields_.useDiameter);
     bindText(kRingCount, fields_.ringCount);
     bindCoreGroup(fields_.Ae, fields_.An, fields_.Ve);
@@ -56,24 +47,10 @@ CSorbelleDlg::CSorbelleDlg()
         {kTotalLoss, &F::totalLoss},
         {kTemperatureRise, &F::rise},
         {kCurrentLimit, &F::currentLimit},
-        {kInputCapacitor, &F::Cin},
-        {kInputCapacitorUnit, &F::CinUnit},
-        {kOutputCapacitor, &F::Cout},
-        {kInputCurrentMin, &F::I1},
-        {kInputCurrentMax, &F::I2},
-        {kPeakCurrentMin, &F::Ip1},
-        {kPeakCurrentMax, &F::Ip2},
-        {kRippleMin, &F::dI1},
-        {kRippleMax, &F::dI2},
         {kWindingCurrentMin, &F::Iw1},
         {kWindingCurrentMax, &F::Iw2},
         {kSwitchCurrentMin, &F::Isw1},
         {kSwitchCurrentMax, &F::Isw2},
-        {kDutyMin, &F::D1},
-        {kDutyMax, &F::D2},
-        {kCapacitorRms, &F::capacitorRms},
-        {kInductanceRequired, &F::Lreq},
-        {kInductanceRequiredUnit, &F::LreqUnit},
         {kInductance, &F::L},
         {kInductanceUnit, &F::LUnit},
         {kInductanceNoCurrent, &F::L0},
@@ -87,6 +64,7 @@ CSorbelleDlg::CSorbelleDlg()
         {kResistanceUnit, &F::RUnit},
     };
     for (const auto& [id, member] : results) bindText(id, fields_.*member);
+    for (const auto& [id, text] : suite::pfc::kStageResults) bindText(id, fields_.*text);
 
     onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });

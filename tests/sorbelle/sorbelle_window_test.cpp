@@ -153,8 +153,9 @@ TEST(SorbelleWindow, TypingDoesNotCalculateAndAStopClearsEveryResult) {
     EXPECT_EQ(field.text(kInputCapacitor), "2.4");
     EXPECT_EQ(field.text(kInputCapacitorUnit), "мкФ");
     EXPECT_EQ(field.text(kDutyMin), "0.699");
-    for (int id : {kTurns, kAlBias, kInductance, kInductanceUnit, kWireDiameter, kResistance, kResistanceUnit,
-                   kTemperatureRise, kCurrentLimit, kCapacitorRms})
+    for (int id : std::initializer_list<int>{kTurns, kAlBias, kInductance, kInductanceUnit, kWireDiameter,
+                                             kResistance, kResistanceUnit, kTemperatureRise, kCurrentLimit,
+                                             kCapacitorRms})
         EXPECT_EQ(field.text(id), "") << id;
 }
 
