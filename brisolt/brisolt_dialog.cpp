@@ -15,13 +15,7 @@ const char* const kDefaultCore = "D 32.8/20.1/10.7";
 constexpr int kFallbackCoreEntry = 6;
 
 suite::ProgramTraits brisoltTraits() {
-    suite::ProgramTraits t;
-    t.program = "Brisolt";
-    t.settingsFile = "Brisolt.ini";
-    t.materials = suite::MaterialFamily::Powder;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    suite::ProgramTraits t = suite::powderRingTraits("Brisolt", kMaterial, kMaterialFiles, kFallbackMaterial);
     // What is typed into the open dialog's name field is not used.
     t.chooser.openNameField = suite::NameFieldKind::Edit;
     t.chooser.openClassName = "COpenFile";

@@ -1,6 +1,5 @@
 #include "dervola_dialog.h"
 
-#include "core/numbers.h"
 #include "dervola_template.h"
 
 using namespace dervola;
@@ -9,13 +8,7 @@ namespace {
 const char* const kFallbackMaterial = "-26 MicroMetals Yellow-White";
 
 suite::ProgramTraits dervolaTraits() {
-    suite::ProgramTraits t;
-    t.program = "Dervola";
-    t.settingsFile = "Dervola.ini";
-    t.materials = suite::MaterialFamily::Powder;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    suite::ProgramTraits t = suite::powderRingTraits("Dervola", kMaterial, kMaterialFiles, kFallbackMaterial);
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
     t.chooser.openClassName = "COpenFile";
     t.chooser.saveClassName = "CSaveFile";
@@ -51,7 +44,7 @@ CDervolaDlg::CDervolaDlg()
     bindText(kCurrentDensity, fields_.J);
     bindCheck(kUseDiameters, fields_.useDiameters);
     bindText(kMaterial, materialName_);
-    bindText(kRingCount, fields_.ringCount);
+    bindRingCount(kRingCount, fields_.ringCount, kMaxRings);
     bindCoreGroup(ae_, an_, ve_);
     const std::pair<int, std::string GroupChokeFields::*> results[] = {
         {kInductanceRated, &GroupChokeFields::Lr},
@@ -76,7 +69,6 @@ CDervolaDlg::CDervolaDlg()
     onClick(kUseDiameters, [this] { Calculate(); });
     for (int id : kBipolars) onClick(id, [this] { Calculate(); });
     onSelChange(kMaterial, [this] { materialSelected(); });
-    onEditChange(kRingCount, [this] { ringCountTyped(); });
 }
 
 suite::KeyTable CDervolaDlg::keyTable() {
@@ -148,19 +140,6 @@ void CDervolaDlg::materialSelected() {
     }
     UpdateData(false);
     Calculate();
-}
-
-void CDervolaDlg::limitRingCount() {
-    if (suite::parseInteger(fields_.ringCount) > kMaxRings) {
-        fields_.ringCount = std::to_string(kMaxRings);
-        setText(kRingCount, fields_.ringCount);
-    }
-}
-
-void CDervolaDlg::ringCountTyped() {
-    UpdateData(true);
-    limitRingCount();
-    UpdateData(false);
 }
 
 std::string CDervolaDlg::proposedSaveName() const {

@@ -26,8 +26,6 @@ protected:
 
 private:
     void materialSelected();
-    void ringCountTyped();
-    void limitRingCount();
 
     dervola::GroupChokeFields fields_;
     // The Ae, An and Ve fields' texts: the Ae field shows the stack's cross-section after a

@@ -27,7 +27,6 @@ private:
     void showUseLabels();
     void showCurrentMode();
     void materialSelected();
-    void ringCountTyped();
 
     halvorn::ChokeFields fields_;
     suite::PowderMaterial material_;

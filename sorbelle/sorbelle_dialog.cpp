@@ -9,12 +9,8 @@ using namespace sorbelle;
 
 namespace {
 suite::ProgramTraits sorbelleTraits() {
-    suite::ProgramTraits t;
-    t.program = "Sorbelle";
-    t.settingsFile = "Sorbelle.ini";
-    t.materials = suite::MaterialFamily::Powder;  // no fallback name: the first material serves
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    // No fallback name: the first material serves.
+    suite::ProgramTraits t = suite::powderRingTraits("Sorbelle", kMaterial, kMaterialFiles);
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
     t.help.height = 310;
     t.help.textHeight = 272;

@@ -1,6 +1,5 @@
 #include "ulmatra_dialog.h"
 
-#include "core/numbers.h"
 #include "ulmatra_template.h"
 
 using namespace ulmatra;
@@ -13,13 +12,7 @@ const char* const kStartFallbackMaterial = "-26 Yellow-White MicroMetals";
 const char* const kLoadFallbackMaterial = "125u Kool Mu Magnetics";
 
 suite::ProgramTraits ulmatraTraits() {
-    suite::ProgramTraits t;
-    t.program = "Ulmatra";
-    t.settingsFile = "Ulmatra.ini";
-    t.materials = suite::MaterialFamily::Powder;
-    t.fallbackMaterial = kStartFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    suite::ProgramTraits t = suite::powderRingTraits("Ulmatra", kMaterial, kMaterialFiles, kStartFallbackMaterial);
     t.help.textWidth = 376;
     return t;
 }
@@ -53,7 +46,7 @@ CUlmatraDlg::CUlmatraDlg()
     bindText(kDiameter, fields_.diameter);
     bindCheck(kUseDiameter, fields_.useDiameter);
     bindText(kMaterial, materialName_);
-    bindText(kRingCount, fields_.ringCount);
+    bindRingCount(kRingCount, fields_.ringCount, kMaxRings);
     bindCoreGroup(ae_, fields_.An, fields_.Ve);
 
     using F = ConverterFields;
@@ -100,7 +93,6 @@ CUlmatraDlg::CUlmatraDlg()
     onClick(kTransistorBipolar, [this] { showTransistorFields(false); });
     onClick(kTransistorFet, [this] { showTransistorFields(true); });
     onSelChange(kMaterial, [this] { materialSelected(); });
-    onEditChange(kRingCount, [this] { ringCountTyped(); });
 }
 
 suite::KeyTable CUlmatraDlg::keyTable() {
@@ -193,12 +185,6 @@ void CUlmatraDlg::selectLoadedMaterial() {
     if (selectMaterialEntry() >= 0 && loadMaterial()) return;
     materialName_ = materialInForce_;
     selectMaterialEntry();
-}
-
-void CUlmatraDlg::ringCountTyped() {
-    UpdateData(true);
-    if (suite::parseInteger(fields_.ringCount) > kMaxRings) fields_.ringCount = std::to_string(kMaxRings);
-    UpdateData(false);
 }
 
 std::string CUlmatraDlg::proposedSaveName() const {

@@ -28,7 +28,6 @@ private:
     void showTransistorFields(bool fieldEffect);
     void materialSelected();
     void selectLoadedMaterial();
-    void ringCountTyped();
 
     ulmatra::ConverterFields fields_;
     std::string ae_;  // the Ae field's text: the ring's own cross-section

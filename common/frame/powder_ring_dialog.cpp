@@ -6,6 +6,18 @@
 
 namespace suite {
 
+ProgramTraits powderRingTraits(const std::string& program, int materialCombo, int materialList,
+                               std::string fallbackMaterial) {
+    ProgramTraits t;
+    t.program = program;
+    t.settingsFile = program + ".ini";
+    t.materials = MaterialFamily::Powder;
+    t.fallbackMaterial = std::move(fallbackMaterial);
+    t.materialCombo = materialCombo;
+    t.materialList = materialList;
+    return t;
+}
+
 PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
                                    const PowderCoreControls& controls, DefaultPowderCore defaultCore)
     : ProgramDialog(tmpl, std::move(className), std::move(traits)),
@@ -30,6 +42,25 @@ void PowderRingDialog::bindCoreGroup(std::string& ae, std::string& an, std::stri
     onClick(c.addCore, [this] { addCore(); });
     onSelChange(c.core, [this] { coreSelected(); });
     onEditChange(c.core, [this] { coreTyped(); });
+}
+
+void PowderRingDialog::bindRingCount(int id, std::string& ringCount, int mostRings) {
+    ringCountId_ = id;
+    ringCount_ = &ringCount;
+    mostRings_ = mostRings;
+    bindText(id, ringCount);
+    onEditChange(id, [this] {
+        UpdateData(true);
+        limitRingCount();
+        UpdateData(false);
+    });
+}
+
+void PowderRingDialog::limitRingCount() {
+    if (parseInteger(*ringCount_) > mostRings_) {
+        *ringCount_ = std::to_string(mostRings_);
+        setText(ringCountId_, *ringCount_);
+    }
 }
 
 void PowderRingDialog::setCoreGroupHints() {

@@ -18,6 +18,12 @@ struct DefaultPowderCore {
     int entry = -1;
 };
 
+// The traits every powder program starts from: its name, its settings file "<program>.ini",
+// the powder materials in the material box with its hidden list of files, and the material
+// of a start without one (none: the list's first entry).
+ProgramTraits powderRingTraits(const std::string& program, int materialCombo, int materialList,
+                               std::string fallbackMaterial = "");
+
 class PowderRingDialog : public ProgramDialog {
 public:
     // Runs the program's calculation on the fields and shows its results and messages.
@@ -30,6 +36,12 @@ protected:
     // Binds the core group's fields and handlers. The program says where the Ae, An and Ve
     // texts live, since its calculation may show the stack's values in them.
     void bindCoreGroup(std::string& ae, std::string& an, std::string& ve);
+
+    // Binds the ring count field of the stack; a count above `mostRings` typed into it
+    // becomes `mostRings`.
+    void bindRingCount(int id, std::string& ringCount, int mostRings);
+    // Keeps the bound ring count to its most rings, the field showing the corrected count.
+    void limitRingCount();
 
     // The hints of the core group, the same in every program.
     void setCoreGroupHints();
@@ -64,6 +76,9 @@ private:
 
     PowderCoreControls controls_;
     DefaultPowderCore defaultCore_;
+    int ringCountId_ = dlg::NO_ID;
+    std::string* ringCount_ = nullptr;
+    int mostRings_ = 0;
     std::string od_, id_, height_, le_;
     std::string* ae_ = nullptr;
     std::string* an_ = nullptr;
