@@ -90,7 +90,6 @@ CBrisoltDlg::CBrisoltDlg()
         Calculate();
     });
     onClick(kUseDiameters, [this] { Calculate(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
     onEditChange(kContinuity, [this] { continuityTyped(); });
     onEditChange(kRingCount, [this] { ringCountTyped(); });
     onMenu(kMenuClamp, [this] { showClamper(); });
@@ -180,8 +179,6 @@ void CBrisoltDlg::showRestoredStates() {
     showSwitchFields();
 }
 
-bool CBrisoltDlg::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
-
 void CBrisoltDlg::Calculate() {
     UpdateData(true);
     // While a core is being added its fields hold what the user types for the new ring:
@@ -204,16 +201,6 @@ void CBrisoltDlg::Calculate() {
         if (!fields_.currentHints[p].empty()) setHint(kInputCurrent + p, fields_.currentHints[p]);
     for (int i = 0; i < 5; ++i)
         if (!fields_.out[i].currentHint.empty()) setHint(kJ2 + i, fields_.out[i].currentHint);
-}
-
-void CBrisoltDlg::materialSelected() {
-    UpdateData(true);
-    const int index = selection(kMaterial);
-    if (index < 0) return;
-    materialName_ = itemText(kMaterial, index);
-    loadMaterial();
-    UpdateData(false);
-    Calculate();
 }
 
 void CBrisoltDlg::supplyChosen(bool ac) {

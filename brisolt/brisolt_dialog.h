@@ -6,7 +6,6 @@
 #include "brisolt_calculation.h"
 #include "dialogs/clamper_dialog.h"
 #include "frame/powder_ring_dialog.h"
-#include "magnetics/powder_material.h"
 
 class CBrisoltDlg : public suite::PowderRingDialog {
 public:
@@ -20,21 +19,17 @@ protected:
     suite::KeyTable keyTable() override;
     void setUpHints() override;
     void showRestoredStates() override;
-    bool loadMaterial() override;
     void refreshAfterLoad() override;
-    void OnOK() override { Calculate(); }
     std::string proposedSaveName() const override;
 
 private:
     void setResultHints();
     void showSwitchFields();
-    void materialSelected();
     void supplyChosen(bool ac);
     void continuityTyped();
     void ringCountTyped();
     void showClamper();
 
     brisolt::FlybackFields fields_;
-    suite::PowderMaterial material_;
     suite::ClampValues clamp_{"100", "20", "65", "31", "2", "0,28"};
 };

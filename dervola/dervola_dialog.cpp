@@ -68,7 +68,6 @@ CDervolaDlg::CDervolaDlg()
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kUseDiameters, [this] { Calculate(); });
     for (int id : kBipolars) onClick(id, [this] { Calculate(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
 }
 
 suite::KeyTable CDervolaDlg::keyTable() {

@@ -72,7 +72,6 @@ CHalvornDlg::CHalvornDlg()
     });
     onClick(kUseOutputChoke, [this] { showUseLabels(); });
     onClick(kUseOther, [this] { showUseLabels(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
 }
 
 suite::KeyTable CHalvornDlg::keyTable() {
@@ -125,8 +124,6 @@ void CHalvornDlg::Calculate() {
     setHint(kLayers, fields_.layersHint);
     for (const std::string& message : messages) showMessage(message);
 }
-
-bool CHalvornDlg::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
 
 void CHalvornDlg::materialSelected() {
     UpdateData(true);

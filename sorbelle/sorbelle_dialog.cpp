@@ -65,7 +65,6 @@ CSorbelleDlg::CSorbelleDlg()
     onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kUseDiameter, [this] { Calculate(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
     onMenu(kMenuPfcStage, [] { suite::showBoostPfcStage(suite::sorbellePfcLayout()); });
 }
 
@@ -95,18 +94,6 @@ void CSorbelleDlg::Calculate() {
     if (addingCore()) fields_.Ae = typedAe, fields_.An = typedAn, fields_.Ve = typedVe;
     UpdateData(false);
     for (const std::string& message : messages) showMessage(message);
-}
-
-bool CSorbelleDlg::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
-
-void CSorbelleDlg::materialSelected() {
-    UpdateData(true);
-    const int index = selection(kMaterial);
-    if (index < 0) return;
-    materialName_ = itemText(kMaterial, index);
-    loadMaterial();
-    UpdateData(false);
-    Calculate();
 }
 
 std::string CSorbelleDlg::proposedSaveName() const {

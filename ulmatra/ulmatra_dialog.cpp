@@ -92,7 +92,6 @@ CUlmatraDlg::CUlmatraDlg()
     // The topology buttons only mark the choice: the next calculation takes it.
     onClick(kTransistorBipolar, [this] { showTransistorFields(false); });
     onClick(kTransistorFet, [this] { showTransistorFields(true); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
 }
 
 suite::KeyTable CUlmatraDlg::keyTable() {

@@ -22,7 +22,15 @@ PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string 
                                    const PowderCoreControls& controls, DefaultPowderCore defaultCore)
     : ProgramDialog(tmpl, std::move(className), std::move(traits)),
       controls_(controls),
-      defaultCore_(std::move(defaultCore)) {}
+      defaultCore_(std::move(defaultCore)) {
+    onSelChange(this->traits().materialCombo, [this] { materialSelected(); });
+}
+
+bool PowderRingDialog::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
+
+void PowderRingDialog::materialSelected() {
+    if (takeChosenMaterial()) Calculate();
+}
 
 void PowderRingDialog::bindCoreGroup(std::string& ae, std::string& an, std::string& ve) {
     ae_ = &ae;

@@ -7,6 +7,7 @@
 #include "frame/powder_core_controls.h"
 #include "frame/program_dialog.h"
 #include "magnetics/core_catalogue.h"
+#include "magnetics/powder_material.h"
 #include "magnetics/powder_ring.h"
 
 namespace suite {
@@ -55,6 +56,11 @@ protected:
 
     void loadCoresAndSelect() override;
     void disableCoreFields() override;
+    // Loads the material file of materialName_ from Powder_Materials.
+    bool loadMaterial() override;
+    void OnOK() override { Calculate(); }
+    // A material chosen in the list: loaded, then the design calculated again.
+    virtual void materialSelected();
 
     // Selects the entry of currentCore_ (or the default core) and shows it.
     void selectCurrentCore();
@@ -66,6 +72,7 @@ protected:
     // The core the results belong to, kept in the settings and saved files: the name typed
     // in the add mode never takes its place unless the ring is added.
     std::string currentCore_;
+    PowderMaterial material_;
 
 private:
     void fillCoreList();
