@@ -11,16 +11,7 @@ namespace sorbelle {
 // Control numbers of the main window beside the stage's. Unnumbered captions are not listed.
 enum Control : int {
     kMaterialFiles = 1000,  // hidden sorted list of the material files
-    kRingCount = 1014,
     kResistanceUnit = 1017,
-    kInnerDiameter = 1021,
-    kHeight = 1022,
-    kAe = 1028,
-    kAn = 1029,
-    kLe = 1030,
-    kVe = 1031,
-    kAddMode = 1032,
-    kCore = 1034,
     kAlBias = 1052,
     kMuEffective = 1055,
     kBpeak = 1057,
@@ -45,8 +36,6 @@ enum Control : int {
     kTemperatureRise = 1109,
     kWindingLength = 1110,
     kResistance = 1111,
-    kOuterDiameter = 1120,
-    kMaterial = 1153,
     kSave = 5,
     kLoad = 6,
     kAddCore = 7,
@@ -58,10 +47,9 @@ using suite::pfc::kMenuPfcStage;
 using suite::kMenuAbout;
 using suite::kMenuHelp;
 
-// The core group's controls, for the shared group of the dialog.
-constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
-    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
+// The core group, material box and ring count, numbered as in the other powder chokes.
+using enum suite::powder_ring::Control;
+constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore);
 
 const dlg::DialogTemplate& mainTemplate();
 
