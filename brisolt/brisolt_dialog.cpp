@@ -98,14 +98,13 @@ CBrisoltDlg::CBrisoltDlg()
 suite::KeyTable CBrisoltDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    suite::KeyTable keys = {
-        textKey("core", currentCore_),   textKey("mater", materialName_),  textKey("stek", fields_.ringCount),
+    suite::KeyTable keys = stackKeysAnd(fields_.ringCount, {
         textKey("Umin", fields_.Umin),   textKey("Unom", fields_.Unom),    textKey("Umax", fields_.Umax),
         integerKey("setevoe", fields_.ac), textKey("Fconv", fields_.F),    textKey("Umirror", fields_.Ur),
         textKey("Utrmax", fields_.Usw),  textKey("j", fields_.J),          textKey("Rds", fields_.Rds),
         textKey("Unas", fields_.Usat),   integerKey("rds", fields_.rds),   textKey("Iccm", fields_.continuity),
         textKey("Uthres", fields_.Uth),
-    };
+    });
     for (int i = 0; i < 5; ++i) keys.push_back(textKey("U2" + std::to_string(i + 1), fields_.secondaries[i].U));
     for (int i = 0; i < 5; ++i) keys.push_back(textKey("I2" + std::to_string(i + 1), fields_.secondaries[i].I));
     for (int i = 0; i < 5; ++i) keys.push_back(textKey("Ud" + std::to_string(i + 1), fields_.secondaries[i].Ud));

@@ -73,14 +73,8 @@ CDervolaDlg::CDervolaDlg()
 suite::KeyTable CDervolaDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    suite::KeyTable keys = {
-        textKey("core", currentCore_),
-        textKey("mater", materialName_),
-        textKey("stek", fields_.ringCount),
-        textKey("F", fields_.F),
-        textKey("j", fields_.J),
-        textKey("Uimp", fields_.Uimp),
-    };
+    suite::KeyTable keys =
+        stackKeysAnd(fields_.ringCount, {textKey("F", fields_.F), textKey("j", fields_.J), textKey("Uimp", fields_.Uimp)});
     const auto column = [&](const char* prefix, const char* suffix, std::string OutputFields::*member) {
         for (int k = 0; k < kOutputs; ++k)
             keys.push_back(textKey(prefix + std::to_string(k + 1) + suffix, fields_.out[k].*member));

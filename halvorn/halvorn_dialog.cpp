@@ -77,10 +77,7 @@ CHalvornDlg::CHalvornDlg()
 suite::KeyTable CHalvornDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    return {
-        textKey("core", currentCore_),
-        textKey("mater", materialName_),
-        textKey("stek", fields_.ringCount),
+    return stackKeysAnd(fields_.ringCount, {
         integerKey("another", fields_.use),
         textKey("L", fields_.L),
         textKey("Uimp", fields_.Uon),
@@ -92,7 +89,7 @@ suite::KeyTable CHalvornDlg::keyTable() {
         textKey("j", fields_.J),
         textKey("dprov", fields_.diameter),
         integerKey("use_D", fields_.useDiameter),
-    };
+    });
 }
 
 void CHalvornDlg::setUpHints() {

@@ -71,13 +71,12 @@ CSorbelleDlg::CSorbelleDlg()
 suite::KeyTable CSorbelleDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    return {
-        textKey("core", currentCore_),    textKey("mater", materialName_), textKey("stek", fields_.ringCount),
+    return stackKeysAnd(fields_.ringCount, {
         textKey("Fconv", fields_.F),     textKey("Irip", fields_.ripple), textKey("j", fields_.J),
         textKey("Umin", fields_.Umin),   textKey("Umax", fields_.Umax),   textKey("U2min", fields_.U2min),
         textKey("U2nom", fields_.U2nom), textKey("U2max", fields_.U2max), textKey("P2", fields_.P2),
         textKey("dprov", fields_.diameter), integerKey("yes_d", fields_.useDiameter),
-    };
+    });
 }
 
 void CSorbelleDlg::setUpHints() {

@@ -97,10 +97,7 @@ CUlmatraDlg::CUlmatraDlg()
 suite::KeyTable CUlmatraDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    return {
-        textKey("core", currentCore_),
-        textKey("mater", materialName_),
-        textKey("stek", fields_.ringCount),
+    return stackKeysAnd(fields_.ringCount, {
         integerKey("circuit", fields_.topology),
         textKey("Fconv", fields_.F),
         integerKey("rds", fields_.rds),
@@ -116,7 +113,7 @@ suite::KeyTable CUlmatraDlg::keyTable() {
         textKey("Uthres", fields_.Uth),
         textKey("dprov", fields_.diameter),
         integerKey("use_D", fields_.useDiameter),
-    };
+    });
 }
 
 void CUlmatraDlg::setUpHints() {

@@ -71,6 +71,12 @@ void PowderRingDialog::limitRingCount() {
     }
 }
 
+KeyTable PowderRingDialog::stackKeysAnd(std::string& ringCount, std::initializer_list<ParameterKey> own) {
+    KeyTable keys = {textKey("core", currentCore_), textKey("mater", materialName_), textKey("stek", ringCount)};
+    keys.insert(keys.end(), own);
+    return keys;
+}
+
 void PowderRingDialog::setCoreGroupHints() {
     const PowderCoreControls& c = controls_;
     setHint(c.core, "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.");

@@ -2,6 +2,7 @@
 // The main dialog of the programs on a stack of powder rings: their core group (the core
 // list, the ring's data fields and the mode that adds a ring to the user catalogue).
 
+#include <initializer_list>
 #include <string>
 
 #include "frame/powder_core_controls.h"
@@ -43,6 +44,10 @@ protected:
     void bindRingCount(int id, std::string& ringCount, int mostRings);
     // Keeps the bound ring count to its most rings, the field showing the corrected count.
     void limitRingCount();
+
+    // The key table of a powder program: its files begin with the core, the material and the
+    // ring count, the program's own keys follow.
+    KeyTable stackKeysAnd(std::string& ringCount, std::initializer_list<ParameterKey> own);
 
     // The hints of the core group, the same in every program.
     void setCoreGroupHints();
