@@ -43,16 +43,10 @@ DialogTemplate build() {
     auto& c = t.controls;
 
     // Inputs.
-    suite::PfcInputsLayout inputs;
-    inputs.groupHeight = 190;
-    inputs.supplyY = 16, inputs.supplyCaptionWidth = 150, inputs.uminX = 164, inputs.umaxX = 191;
-    inputs.supplyFieldWidth = 25;
-    inputs.frequencyY = 31, inputs.rippleY = 45, inputs.currentDensityY = 59;
-    inputs.outputCaptionY = 77;
-    inputs.U2minY = 89, inputs.U2nomY = 103, inputs.U2maxY = 117, inputs.powerY = 131;
-    inputs.diameterY = 149;
-    inputs.useDiameterY = 166, inputs.useDiameterWidth = 203;
-    suite::addPfcInputs(c, inputs);
+    suite::addPfcInputs(c, {.groupHeight = 190, .supplyY = 16, .supplyCaptionWidth = 150, .uminX = 164, .umaxX = 191,
+                            .supplyFieldWidth = 25, .frequencyY = 31, .rippleY = 45, .currentDensityY = 59,
+                            .outputCaptionY = 77, .U2minY = 89, .U2nomY = 103, .U2maxY = 117, .powerY = 131,
+                            .diameterY = 149, .useDiameterY = 166, .useDiameterWidth = 203});
 
     // The core's results.
     c.push_back({NO_ID, ControlKind::Group, "Сердечник", {227, 3, 255, 90}});
@@ -98,11 +92,9 @@ DialogTemplate build() {
         {"Размах пульсации тока в дросселе", kRippleMin, kRippleMax, "А"},
         {"Коэф. заполнения импульса", kDutyMin, kDutyMax, ""},
     };
-    suite::PfcMainsTableLayout mains;
-    mains.captionX = 233, mains.minX = 384, mains.maxX = 422, mains.boxWidth = 36;
-    mains.headerY = 200, mains.columnsY = 209, mains.firstRowY = 219, mains.rowStep = 13;
-    mains.rmsCaptionWidth = 188;
-    suite::addPfcMainsTable(c, mains, table);
+    suite::addPfcMainsTable(c, {.captionX = 233, .minX = 384, .maxX = 422, .boxWidth = 36, .headerY = 200, .columnsY = 209,
+                                .firstRowY = 219, .rowStep = 13, .rmsCaptionWidth = 188},
+                            table);
 
     // The report and the buttons.
     label(c, 7, 198, 200, "Дополнительная информация:");

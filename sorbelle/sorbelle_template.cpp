@@ -32,16 +32,10 @@ DialogTemplate build() {
     auto& c = t.controls;
 
     // Inputs.
-    suite::PfcInputsLayout inputs;
-    inputs.groupHeight = 158;
-    inputs.supplyY = 14, inputs.supplyCaptionWidth = 143, inputs.uminX = 158, inputs.umaxX = 189;
-    inputs.supplyFieldWidth = 27;
-    inputs.frequencyY = 27, inputs.rippleY = 40, inputs.currentDensityY = 53;
-    inputs.outputCaptionY = 68;
-    inputs.U2minY = 79, inputs.U2nomY = 92, inputs.U2maxY = 105, inputs.powerY = 118;
-    inputs.diameterY = 131;
-    inputs.useDiameterY = 146, inputs.useDiameterWidth = 205;
-    suite::addPfcInputs(c, inputs);
+    suite::addPfcInputs(c, {.groupHeight = 158, .supplyY = 14, .supplyCaptionWidth = 143, .uminX = 158, .umaxX = 189,
+                            .supplyFieldWidth = 27, .frequencyY = 27, .rippleY = 40, .currentDensityY = 53,
+                            .outputCaptionY = 68, .U2minY = 79, .U2nomY = 92, .U2maxY = 105, .powerY = 118,
+                            .diameterY = 131, .useDiameterY = 146, .useDiameterWidth = 205});
 
     // The choke.
     c.push_back({NO_ID, ControlKind::Group, "Дроссель", {7, 163, 215, 137}});
@@ -115,11 +109,9 @@ DialogTemplate build() {
         {"Действующий ток в ключе", kSwitchCurrentMin, kSwitchCurrentMax, "А"},
         {"Коэффициент заполнения импульса", kDutyMin, kDutyMax, ""},
     };
-    suite::PfcMainsTableLayout mains;
-    mains.captionX = 231, mains.minX = 383, mains.maxX = 426, mains.boxWidth = 40;
-    mains.headerY = 167, mains.columnsY = 177, mains.firstRowY = 188, mains.rowStep = 12;
-    mains.rmsCaptionWidth = 193;
-    suite::addPfcMainsTable(c, mains, table);
+    suite::addPfcMainsTable(c, {.captionX = 231, .minX = 383, .maxX = 426, .boxWidth = 40, .headerY = 167, .columnsY = 177,
+                                .firstRowY = 188, .rowStep = 12, .rmsCaptionWidth = 193},
+                            table);
 
     // Core selection.
     c.push_back({NO_ID, ControlKind::Group, "Сердечник", {487, 3, 186, 270}});
