@@ -7,6 +7,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/design_stop_messages.h"
 #include "magnetics/pfc_stage.h"
 
 namespace fenwyra {
@@ -32,10 +33,6 @@ const char* const kAlLowered =
     "Величина индуктивности сердечника установлена равной максимальному требуемому значению.";
 const char* const kFillTooHigh =
     "Коэффициент заполнения окна больше 0.4.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
-const char* const kInductanceFactorBelowOne =
-    "Расчеты прерваны.\nИндуктивность сердечника (AL) получается меньше 1 нГн/виток^2.\n"
-    "Проверьте исходные данные и данные сердечника.";
-const char* const kNoWires = "Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.";
 const char* const kTooManyTurns =
     "Расчеты прерваны.\nЧисло витков дросселя получается слишком большим.\n"
     "Проверьте исходные данные, выберите другой сердечник или материал.";
@@ -114,7 +111,7 @@ std::string refusal(const PfcFields& f, double Umin, double Umax, double F, doub
     for (const auto& in : material)
         if (std::string why = suite::pfcPositiveInRange(in.key + ofMaterial, in.value, in.quantity); !why.empty()) return why;
 
-    if (wires.empty()) return kNoWires;
+    if (wires.empty()) return suite::kNoWiresMessage;
     const suite::InputRange wireRange = suite::inputRange(Quantity::WireDiameter);
     for (double d : wires.d)
         if (!(d >= wireRange.low && d <= wireRange.high))
@@ -203,7 +200,7 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
         // "%i" of a factor below 1 nH would show 0, and the turns would divide by it.
         const std::optional<long long> shownAL = suite::countFromDouble(AL * 1000);
         if (!(AL * 1000 >= 1) || !shownAL) {
-            messages.push_back(kInductanceFactorBelowOne);
+            messages.push_back(suite::kInductanceFactorBelowOneMessage);
             return outcome;
         }
         const double mue = core.le * AL * 1000 / (core.Ae * kMu0);
@@ -267,7 +264,7 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
         if (f.alMode) {
             const double need = std::trunc(ALmax * 1000);
             if (!(need >= 1)) {
-                messages.push_back(kInductanceFactorBelowOne);
+                messages.push_back(suite::kInductanceFactorBelowOneMessage);
                 return outcome;
             }
             if (!results.show(f.required, need, 0, "Требуемая величина AL, не более")) return outcome;
