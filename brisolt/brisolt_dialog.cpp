@@ -29,9 +29,8 @@ const char* const kSkinHint = "Диаметр провода по скин-эф�
 }  // namespace
 
 CBrisoltDlg::CBrisoltDlg()
-    : PowderRingDialog(mainTemplate(), "CBrisoltDlg", brisoltTraits(), kCoreGroup, {"", kFallbackCoreEntry}) {
-    coreName_ = kDefaultCore;
-    currentCore_ = kDefaultCore;
+    : PowderRingDialog(mainTemplate(), "CBrisoltDlg", brisoltTraits(), kCoreGroup, {"", kFallbackCoreEntry},
+                       kDefaultCore) {
     materialName_ = kFallbackMaterial;
 
     bindText(kUmin, fields_.Umin);

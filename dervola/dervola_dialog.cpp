@@ -21,9 +21,8 @@ constexpr int kDefaultCoreEntry = 6;
 }  // namespace
 
 CDervolaDlg::CDervolaDlg()
-    : PowderRingDialog(mainTemplate(), "CDervolaDlg", dervolaTraits(), kCoreGroup, {"", kDefaultCoreEntry}) {
-    coreName_ = "T106";
-    currentCore_ = coreName_;
+    : PowderRingDialog(mainTemplate(), "CDervolaDlg", dervolaTraits(), kCoreGroup, {"", kDefaultCoreEntry},
+                       "T106") {
     materialName_ = kFallbackMaterial;
 
     for (int k = 0; k < kOutputs; ++k) {

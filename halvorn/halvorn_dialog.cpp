@@ -13,9 +13,7 @@ constexpr int kMostRings = 9;
 CHalvornDlg::CHalvornDlg()
     : PowderRingDialog(mainTemplate(), "CHalvornDlg",
                        suite::powderRingTraits("Halvorn", kMaterial, kMaterialFiles, "125u Kool Mu Magnetics"),
-                       kCoreGroup, {kDefaultCore}) {
-    coreName_ = kDefaultCore;
-    currentCore_ = kDefaultCore;
+                       kCoreGroup, {kDefaultCore}, kDefaultCore) {
     materialName_ = "125u Kool Mu Magnetics";
 
     bindRadio(kUseOutputChoke, fields_.use);

@@ -22,9 +22,8 @@ const char* const kDefaultCore = "D 26.9/14.7/11.2";
 }  // namespace
 
 CSorbelleDlg::CSorbelleDlg()
-    : PowderRingDialog(mainTemplate(), "CSorbelleDlg", sorbelleTraits(), kCoreGroup, {kDefaultCore}) {
-    coreName_ = kDefaultCore;
-    currentCore_ = kDefaultCore;
+    : PowderRingDialog(mainTemplate(), "CSorbelleDlg", sorbelleTraits(), kCoreGroup, {kDefaultCore},
+                       kDefaultCore) {
     materialName_ = "125u Kool Mu Magnetics";
 
     for (const auto& [id, text] : suite::pfc::kInputFields) bindText(id, fields_.*text);

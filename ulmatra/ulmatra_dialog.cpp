@@ -24,9 +24,8 @@ constexpr int kDefaultCoreEntry = 6;
 }  // namespace
 
 CUlmatraDlg::CUlmatraDlg()
-    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, {"", kDefaultCoreEntry}) {
-    coreName_ = "T106";
-    currentCore_ = coreName_;
+    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, {"", kDefaultCoreEntry},
+                       "T106") {
     materialName_ = "-26 MicroMetals Yellow-White";
 
     bindRadio(kTopologyBoost, fields_.topology);

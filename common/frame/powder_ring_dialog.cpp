@@ -19,10 +19,13 @@ ProgramTraits powderRingTraits(const std::string& program, int materialCombo, in
 }
 
 PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore)
+                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore,
+                                   const std::string& firstCore)
     : ProgramDialog(tmpl, std::move(className), std::move(traits)),
       controls_(controls),
       defaultCore_(std::move(defaultCore)) {
+    coreName_ = firstCore;
+    currentCore_ = firstCore;
     onSelChange(this->traits().materialCombo, [this] { materialSelected(); });
 }
 

@@ -32,8 +32,9 @@ public:
     virtual void Calculate() = 0;
 
 protected:
+    // `firstCore` is the core of a first start, before any settings name one.
     PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                     const PowderCoreControls& controls, DefaultPowderCore defaultCore);
+                     const PowderCoreControls& controls, DefaultPowderCore defaultCore, const std::string& firstCore);
 
     // Binds the core group's fields and handlers. The program says where the Ae, An and Ve
     // texts live, since its calculation may show the stack's values in them.
