@@ -14,13 +14,7 @@ const char* const kDefaultCore = "D 32.8/20.1/10.7";
 constexpr int kFallbackCoreEntry = 6;
 
 suite::ProgramTraits brisoltTraits() {
-    suite::ProgramTraits t;
-    t.program = "Brisolt";
-    t.settingsFile = "Brisolt.ini";
-    t.materials = suite::MaterialFamily::Powder;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    suite::ProgramTraits t = suite::powderRingTraits("Brisolt", kMaterial, kMaterialFiles, kFallbackMaterial);
     // What is typed into the open dialog's name field is not used.
     t.chooser.openNameField = suite::NameFieldKind::Edit;
     t.chooser.openClassName = "COpenFile";
@@ -35,9 +29,8 @@ constexpr suite::FlybackControls kFlybackControls = suite::flybackControls<Contr
 }  // namespace
 
 CBrisoltDlg::CBrisoltDlg()
-    : FlybackDialog(mainTemplate(), "CBrisoltDlg", brisoltTraits(), kCoreGroup, {"", kFallbackCoreEntry}) {
-    coreName_ = kDefaultCore;
-    currentCore_ = kDefaultCore;
+    : FlybackDialog(mainTemplate(), "CBrisoltDlg", brisoltTraits(), kCoreGroup, {"", kFallbackCoreEntry},
+                    kDefaultCore) {
     materialName_ = kFallbackMaterial;
     clamp_ = {"100", "20", "65", "31", "2", "0,28"};
 
@@ -51,7 +44,6 @@ CBrisoltDlg::CBrisoltDlg()
 
     onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
     onEditChange(kRingCount, [this] { ringCountTyped(); });
     connectClamper(kMenuClamp, suite::clamper::kResourceBrisolt);
 }
@@ -59,14 +51,13 @@ CBrisoltDlg::CBrisoltDlg()
 suite::KeyTable CBrisoltDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    suite::KeyTable keys = {
-        textKey("core", currentCore_),   textKey("mater", materialName_),  textKey("stek", fields_.ringCount),
+    suite::KeyTable keys = stackKeysAnd(fields_.ringCount, {
         textKey("Umin", fields_.Umin),   textKey("Unom", fields_.Unom),    textKey("Umax", fields_.Umax),
         integerKey("setevoe", fields_.ac), textKey("Fconv", fields_.F),    textKey("Umirror", fields_.Ur),
         textKey("Utrmax", fields_.Usw),  textKey("j", fields_.J),          textKey("Rds", fields_.Rds),
         textKey("Unas", fields_.Usat),   integerKey("rds", fields_.rds),   textKey("Iccm", fields_.continuity),
         textKey("Uthres", fields_.Uth),
-    };
+    });
     appendSecondariesKeys(keys);
     keys.push_back(integerKey("yes_d", fields_.useDiameters));
     appendClampKeys(keys);
@@ -116,8 +107,6 @@ void CBrisoltDlg::showRestoredStates() {
     showSwitchFields();
 }
 
-bool CBrisoltDlg::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
-
 void CBrisoltDlg::Calculate() {
     UpdateData(true);
     // While a core is being added its fields hold what the user types for the new ring:
@@ -135,16 +124,6 @@ void CBrisoltDlg::Calculate() {
         setHint(kWire2, fields_.skinHint);
     }
     showCalculatedHints(kDesignResults, kSecondaries);
-}
-
-void CBrisoltDlg::materialSelected() {
-    UpdateData(true);
-    const int index = selection(kMaterial);
-    if (index < 0) return;
-    materialName_ = itemText(kMaterial, index);
-    loadMaterial();
-    UpdateData(false);
-    Calculate();
 }
 
 void CBrisoltDlg::ringCountTyped() {

@@ -6,7 +6,6 @@
 #include "brisolt_calculation.h"
 #include "frame/flyback_dialog.h"
 #include "frame/powder_ring_dialog.h"
-#include "magnetics/powder_material.h"
 
 class CBrisoltDlg : public suite::FlybackDialog<suite::PowderRingDialog, brisolt::FlybackFields> {
 public:
@@ -20,15 +19,10 @@ protected:
     suite::KeyTable keyTable() override;
     void setUpHints() override;
     void showRestoredStates() override;
-    bool loadMaterial() override;
     void refreshAfterLoad() override;
-    void OnOK() override { Calculate(); }
     std::string proposedSaveName() const override;
 
 private:
     void setResultHints();
-    void materialSelected();
     void ringCountTyped();
-
-    suite::PowderMaterial material_;
 };

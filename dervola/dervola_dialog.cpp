@@ -1,6 +1,5 @@
 #include "dervola_dialog.h"
 
-#include "core/numbers.h"
 #include "dervola_template.h"
 
 using namespace dervola;
@@ -9,13 +8,7 @@ namespace {
 const char* const kFallbackMaterial = "-26 MicroMetals Yellow-White";
 
 suite::ProgramTraits dervolaTraits() {
-    suite::ProgramTraits t;
-    t.program = "Dervola";
-    t.settingsFile = "Dervola.ini";
-    t.materials = suite::MaterialFamily::Powder;
-    t.fallbackMaterial = kFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    suite::ProgramTraits t = suite::powderRingTraits("Dervola", kMaterial, kMaterialFiles, kFallbackMaterial);
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
     t.chooser.openClassName = "COpenFile";
     t.chooser.saveClassName = "CSaveFile";
@@ -28,9 +21,8 @@ constexpr int kDefaultCoreEntry = 6;
 }  // namespace
 
 CDervolaDlg::CDervolaDlg()
-    : PowderRingDialog(mainTemplate(), "CDervolaDlg", dervolaTraits(), kCoreGroup, {"", kDefaultCoreEntry}) {
-    coreName_ = "T106";
-    currentCore_ = coreName_;
+    : PowderRingDialog(mainTemplate(), "CDervolaDlg", dervolaTraits(), kCoreGroup, {"", kDefaultCoreEntry},
+                       "T106") {
     materialName_ = kFallbackMaterial;
 
     for (int k = 0; k < kOutputs; ++k) {
@@ -51,7 +43,7 @@ CDervolaDlg::CDervolaDlg()
     bindText(kCurrentDensity, fields_.J);
     bindCheck(kUseDiameters, fields_.useDiameters);
     bindText(kMaterial, materialName_);
-    bindText(kRingCount, fields_.ringCount);
+    bindRingCount(kRingCount, fields_.ringCount, kMaxRings);
     bindCoreGroup(ae_, an_, ve_);
     const std::pair<int, std::string GroupChokeFields::*> results[] = {
         {kInductanceRated, &GroupChokeFields::Lr},
@@ -75,21 +67,13 @@ CDervolaDlg::CDervolaDlg()
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kUseDiameters, [this] { Calculate(); });
     for (int id : kBipolars) onClick(id, [this] { Calculate(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
-    onEditChange(kRingCount, [this] { ringCountTyped(); });
 }
 
 suite::KeyTable CDervolaDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    suite::KeyTable keys = {
-        textKey("core", currentCore_),
-        textKey("mater", materialName_),
-        textKey("stek", fields_.ringCount),
-        textKey("F", fields_.F),
-        textKey("j", fields_.J),
-        textKey("Uimp", fields_.Uimp),
-    };
+    suite::KeyTable keys =
+        stackKeysAnd(fields_.ringCount, {textKey("F", fields_.F), textKey("j", fields_.J), textKey("Uimp", fields_.Uimp)});
     const auto column = [&](const char* prefix, const char* suffix, std::string OutputFields::*member) {
         for (int k = 0; k < kOutputs; ++k)
             keys.push_back(textKey(prefix + std::to_string(k + 1) + suffix, fields_.out[k].*member));
@@ -148,19 +132,6 @@ void CDervolaDlg::materialSelected() {
     }
     UpdateData(false);
     Calculate();
-}
-
-void CDervolaDlg::limitRingCount() {
-    if (suite::parseInteger(fields_.ringCount) > kMaxRings) {
-        fields_.ringCount = std::to_string(kMaxRings);
-        setText(kRingCount, fields_.ringCount);
-    }
-}
-
-void CDervolaDlg::ringCountTyped() {
-    UpdateData(true);
-    limitRingCount();
-    UpdateData(false);
 }
 
 std::string CDervolaDlg::proposedSaveName() const {

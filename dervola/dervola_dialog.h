@@ -6,7 +6,6 @@
 
 #include "dervola_calculation.h"
 #include "frame/powder_ring_dialog.h"
-#include "magnetics/powder_material.h"
 
 class CDervolaDlg : public suite::PowderRingDialog {
 public:
@@ -21,17 +20,13 @@ protected:
     void showRestoredStates() override;
     bool loadMaterial() override;
     void refreshAfterLoad() override;
-    void OnOK() override { Calculate(); }
     std::string proposedSaveName() const override;
+    // A file that cannot be loaded leaves the material in force, and says so.
+    void materialSelected() override;
 
 private:
-    void materialSelected();
-    void ringCountTyped();
-    void limitRingCount();
-
     dervola::GroupChokeFields fields_;
     // The Ae, An and Ve fields' texts: the Ae field shows the stack's cross-section after a
     // calculation.
     std::string ae_, an_, ve_;
-    suite::PowderMaterial material_;
 };

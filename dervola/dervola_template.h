@@ -18,27 +18,18 @@ enum Control : int {
     kVoltage2 = 1007,
     kCurrentDensity = 1009,
     kUseDiameters = 1012,
-    kRingCount = 1014,
     kCurrent1 = 1015,
     kMinCurrent1 = 1016,
     kMaterialFiles = 1017,  // hidden sorted list of the material files
     kCurrent2 = 1018,
     kCurrent3 = 1019,
     kCurrent4 = 1020,
-    kInnerDiameter = 1021,
-    kHeight = 1022,
     kVoltage3 = 1023,
     kVoltage4 = 1024,
     kBipolar3 = 1025,
     kBipolar4 = 1026,
     kDiode1 = 1027,
-    kAe = 1028,
-    kAn = 1029,
-    kLe = 1030,
-    kVe = 1031,
-    kAddMode = 1032,
     kDiode2 = 1033,
-    kCore = 1034,
     kDiode3 = 1035,
     kDiameter3 = 1036,
     kDiode4 = 1037,
@@ -71,10 +62,8 @@ enum Control : int {
     kCopperLoss = 1107,
     kTotalLoss = 1108,
     kTemperatureRise = 1109,
-    kOuterDiameter = 1120,
     kPeakCurrent = 1132,
     kRipple = 1148,
-    kMaterial = 1153,
     kSave = 3,
     kLoad = 4,
     kAddCore = 6,
@@ -95,10 +84,9 @@ constexpr int kStrands[] = {kStrands1, kStrands2, kStrands3, kStrands4};
 using suite::kMenuAbout;
 using suite::kMenuHelp;
 
-// The core group's controls, for the shared group of the template and of the dialog.
-constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
-    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
+// The core group, material box and ring count, numbered as in the other powder chokes.
+using enum suite::powder_ring::Control;
+constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore);
 
 const dlg::DialogTemplate& mainTemplate();
 

@@ -7,6 +7,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/design_stop_messages.h"
 #include "magnetics/pfc_stage.h"
 
 namespace fenwyra {
@@ -16,17 +17,11 @@ using suite::Quantity;
 
 namespace {
 
-constexpr double kEfficiency = 0.92;
-constexpr double kPowerFactor = 0.99;
 constexpr double kMu0 = suite::kMu0NanohenryPerMm;  // AL in nH = kMu0 · µ · Ae / length (mm², mm)
-constexpr double kHoldUp = 0.02;           // s: a mains period the output capacitor carries alone
-constexpr double kOutputMargin = 0.8;
-constexpr double kInputRipple = 0.06;      // of the mains voltage across Cin
 constexpr double kFluxMargin = 0.995;
 constexpr double kStrandThreshold = 1.1;
 constexpr double kCurrentLimitFactor = 1.2;
 constexpr double kFillWarning = 0.4;
-constexpr double kRippleLow = 1, kRippleHigh = 200;  // %
 constexpr int kFringingRounds = 10;
 
 const double kSqrt2 = std::numbers::sqrt2;
@@ -38,10 +33,6 @@ const char* const kAlLowered =
     "Величина индуктивности сердечника установлена равной максимальному требуемому значению.";
 const char* const kFillTooHigh =
     "Коэффициент заполнения окна больше 0.4.\nПросчитайте размещаемость обмотки или выберите сердечник большего размера.";
-const char* const kInductanceFactorBelowOne =
-    "Расчеты прерваны.\nИндуктивность сердечника (AL) получается меньше 1 нГн/виток^2.\n"
-    "Проверьте исходные данные и данные сердечника.";
-const char* const kNoWires = "Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.";
 const char* const kTooManyTurns =
     "Расчеты прерваны.\nЧисло витков дросселя получается слишком большим.\n"
     "Проверьте исходные данные, выберите другой сердечник или материал.";
@@ -120,7 +111,7 @@ std::string refusal(const PfcFields& f, double Umin, double Umax, double F, doub
     for (const auto& in : material)
         if (std::string why = suite::pfcPositiveInRange(in.key + ofMaterial, in.value, in.quantity); !why.empty()) return why;
 
-    if (wires.empty()) return kNoWires;
+    if (wires.empty()) return suite::kNoWiresMessage;
     const suite::InputRange wireRange = suite::inputRange(Quantity::WireDiameter);
     for (double d : wires.d)
         if (!(d >= wireRange.low && d <= wireRange.high))
@@ -150,27 +141,13 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
     suite::CheckedResults results(messages);
 
     // 1. Inputs (every parsed field shows points for commas).
-    const double Umin = suite::parseNumber(f.Umin);
-    const double Umax = suite::parseNumber(f.Umax);
-    const double F = suite::parseNumber(f.F);
-    double ripple = suite::parseNumber(f.ripple);
-    const double J = suite::parseNumber(f.J);
-    const double U2min = suite::parseNumber(f.U2min);
-    const double U2nom = suite::parseNumber(f.U2nom);
-    suite::parseNumber(f.U2max);  // kept for the file name only
-    const double P2 = suite::parseNumber(f.P2);
-    const double desired = suite::parseNumber(f.diameter);
+    const suite::PfcStageInputs in = suite::parsePfcStageInputs(f);
+    const double Umin = in.Umin, Umax = in.Umax, F = in.F, J = in.J, U2min = in.U2min, U2nom = in.U2nom, P2 = in.P2;
+    const double desired = in.desired;
     double gapOrAl = suite::parseNumber(f.gapOrAl);
 
     // 2. The ripple stays within 1 to 200 %.
-    if (ripple < kRippleLow) {
-        ripple = kRippleLow;
-        f.ripple = formatFixed(ripple, 1);
-    } else if (ripple > kRippleHigh) {
-        ripple = kRippleHigh;
-        f.ripple = formatFixed(ripple, 1);
-    }
-    const double r = ripple / 100;
+    const double r = suite::clampPfcRipple(f, in.ripple, 1) / 100;
 
     // Nothing stays from the previous calculation.
     clearResults(f);
@@ -186,22 +163,12 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
     const bool powerLaw = core.k1 != 0 && core.k2 != 0;
 
     // 5-7. The mains side and the capacitors: the same for every design pass.
-    const double Io = P2 / U2nom;
-    const double Pin = P2 / kEfficiency / kPowerFactor;
-    const double I1 = Pin / Umin, I2 = Pin / Umax;
+    const suite::PfcMainsSide mains = suite::pfcMainsSide(in, r);
+    const double Io = mains.Io, I1 = mains.I1, I2 = mains.I2, D1 = mains.D1, D2 = mains.D2, V1 = mains.V1,
+                 V2 = mains.V2;
     const double dI = r * kSqrt2 * I1;
-    const double D1 = (U2nom - kSqrt2 * Umin) / U2nom, D2 = (U2nom - kSqrt2 * Umax) / U2nom;
-    const double V1 = kSqrt2 * Umin * D1 / F * 1000, V2 = kSqrt2 * Umax * D2 / F * 1000;  // V·µs
-    const double Lreq = V1 / dI;                                                           // µH
-    const double Cin = r * I1 * 0.5 / std::numbers::pi / F / Umin / kInputRipple * 1e6;   // nF
-    const double Cout = P2 * 2 * kHoldUp / (U2nom * U2nom - U2min * U2min) / kOutputMargin * 1e6;  // µF
-    if (!results.show(f.I1, I1, 3, "Ток потребления") || !results.show(f.I2, I2, 3, "Ток потребления") ||
-        !results.show(f.D1, D1, 3, "Коэф. заполнения импульса") ||
-        !results.show(f.D2, D2, 3, "Коэф. заполнения импульса") ||
-        !results.showInductance(f.Lreq, f.LreqUnit, Lreq, "Расчетная индуктивность дросселя") ||
-        !results.showCapacitance(f.Cin, f.CinUnit, Cin, 2, "Емкость входного конденсатора, не менее") ||
-        !results.show(f.Cout, Cout, Cout < 1000 ? 2 : 0, "Емкость выходного конденсатора, не менее"))
-        return outcome;
+    const double Lreq = V1 / dI;  // µH
+    if (!suite::showPfcMainsSide(results, f, mains, Lreq, {"Коэф. заполнения импульса", 2, 2, 0})) return outcome;
 
     // 9 (first part). The flux amplitude at which the material loses the allowed 200 mW/cm³.
     const std::optional<double> Blimit = material.allowedFluxDensity(F, kAllowedLoss);
@@ -233,7 +200,7 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
         // "%i" of a factor below 1 nH would show 0, and the turns would divide by it.
         const std::optional<long long> shownAL = suite::countFromDouble(AL * 1000);
         if (!(AL * 1000 >= 1) || !shownAL) {
-            messages.push_back(kInductanceFactorBelowOne);
+            messages.push_back(suite::kInductanceFactorBelowOneMessage);
             return outcome;
         }
         const double mue = core.le * AL * 1000 / (core.Ae * kMu0);
@@ -297,7 +264,7 @@ PfcOutcome calculatePfcChoke(PfcFields& f, const suite::GappedFerriteCore& core,
         if (f.alMode) {
             const double need = std::trunc(ALmax * 1000);
             if (!(need >= 1)) {
-                messages.push_back(kInductanceFactorBelowOne);
+                messages.push_back(suite::kInductanceFactorBelowOneMessage);
                 return outcome;
             }
             if (!results.show(f.required, need, 0, "Требуемая величина AL, не более")) return outcome;

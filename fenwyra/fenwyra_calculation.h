@@ -10,26 +10,22 @@
 #include "core/wire_table.h"
 #include "magnetics/gapped_core.h"
 #include "magnetics/ferrite_material.h"
+#include "magnetics/pfc_stage.h"
 
 namespace fenwyra {
 
-// The texts of the window's fields and labels that the calculation reads or writes.
-struct PfcFields {
+// The texts of the window's fields and labels that the calculation reads or writes: the
+// stage's (inputs, required inductance, capacitors, mains side) and the core's.
+struct PfcFields : suite::PfcStageTexts {
     // Inputs.
-    std::string Umin = "85", Umax = "265", F = "100", ripple = "40", J = "5";
-    std::string U2min = "320", U2nom = "400", U2max = "420", P2 = "100";
-    std::string diameter = "0,63";
     std::string gapOrAl = "1";  // gap in mm (alMode 0) or AL in nH per turn² (alMode 1)
     int alMode = 0;
-    int useDiameter = 0;
 
     // Results: the core.
     std::string required;  // the required gap ("%.2f" of gap + 0.005) or largest AL ("%.0f")
     std::string Bpk, Blim, coreLoss, fill;
     // The choke.
-    std::string Lreq, LreqUnit, L, LUnit, N, wire, strands, Jmax;
-    // Capacitors and the mains side at the minimum and the maximum mains voltage.
-    std::string Cin, CinUnit, Cout, I1, I2, Ip1, Ip2, dI1, dI2, D1, D2, capacitorRms;
+    std::string L, LUnit, N, wire, strands, Jmax;
     // "Дополнительная информация:" (lines end in CR LF).
     std::string report;
 

@@ -29,16 +29,7 @@ CFenwyraDlg::CFenwyraDlg()
     materialName_ = kFallbackMaterial;
     cleanUserFileAfterAdding_ = true;
 
-    bindText(kUmin, fields_.Umin);
-    bindText(kUmax, fields_.Umax);
-    bindText(kFrequency, fields_.F);
-    bindText(kRipple, fields_.ripple);
-    bindText(kCurrentDensity, fields_.J);
-    bindText(kU2min, fields_.U2min);
-    bindText(kU2nom, fields_.U2nom);
-    bindText(kU2max, fields_.U2max);
-    bindText(kPower, fields_.P2);
-    bindText(kDiameter, fields_.diameter);
+    for (const auto& [id, text] : suite::pfc::kInputFields) bindText(id, fields_.*text);
     bindCheck(kUseDiameter, fields_.useDiameter);
     bindRadio(kGapMode, fields_.alMode);
     bindText(kGapOrAl, fields_.gapOrAl);
@@ -50,29 +41,16 @@ CFenwyraDlg::CFenwyraDlg()
         {kBlimit, &F::Blim},
         {kCoreLoss, &F::coreLoss},
         {kFill, &F::fill},
-        {kInductanceRequired, &F::Lreq},
-        {kInductanceRequiredUnit, &F::LreqUnit},
         {kInductance, &F::L},
         {kInductanceUnit, &F::LUnit},
         {kTurns, &F::N},
         {kWireDiameter, &F::wire},
         {kStrands, &F::strands},
         {kCurrentDensityMax, &F::Jmax},
-        {kInputCapacitor, &F::Cin},
-        {kInputCapacitorUnit, &F::CinUnit},
-        {kOutputCapacitor, &F::Cout},
-        {kInputCurrentMin, &F::I1},
-        {kInputCurrentMax, &F::I2},
-        {kPeakCurrentMin, &F::Ip1},
-        {kPeakCurrentMax, &F::Ip2},
-        {kRippleMin, &F::dI1},
-        {kRippleMax, &F::dI2},
-        {kDutyMin, &F::D1},
-        {kDutyMax, &F::D2},
-        {kCapacitorRms, &F::capacitorRms},
         {kReport, &F::report},
     };
     for (const auto& [id, member] : results) bindText(id, fields_.*member);
+    for (const auto& [id, text] : suite::pfc::kStageResults) bindText(id, fields_.*text);
 
     onClick(kSave, [this] { save(); });
     onClick(kLoad, [this] { loadInputs(); });

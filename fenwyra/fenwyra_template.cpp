@@ -1,6 +1,7 @@
 #include "fenwyra_template.h"
 
 #include "frame/ferrite_core_group_template.h"
+#include "frame/pfc_stage_template.h"
 
 namespace fenwyra {
 
@@ -19,12 +20,6 @@ void value(std::vector<ControlTemplate>& c, int id, int x, int y, int w, int h =
     c.push_back({id, ControlKind::Static, "", {x, y, w, h}, Right | Border});
 }
 
-// One input row of the left group: caption and field.
-void inputRow(std::vector<ControlTemplate>& c, int y, const char* caption, int id) {
-    label(c, 13, y + 2, 156, caption);
-    edit(c, id, 173, y, 43);
-}
-
 // One result row of the middle column: caption, value box, unit (fixed or numbered).
 void resultRow(std::vector<ControlTemplate>& c, int y, int h, const char* caption, int id, const char* unit = "",
                int unitId = NO_ID, int captionId = NO_ID) {
@@ -41,29 +36,14 @@ DialogTemplate build() {
     t.height = 324;
     t.icon = {'F', {40, 110, 150}};
     t.hasIcon = true;
-    t.menu = {{"", 0, {}},
-              {"Типовая схема корректора коэффициента мощности", kMenuPfcStage, {}},
-              {"", 0, {}},
-              {"Помощь", kMenuHelp, {}},
-              {"", 0, {}},
-              {"О программе...", kMenuAbout, {}}};
+    t.menu = suite::pfcStageMenu();
     auto& c = t.controls;
 
     // Inputs.
-    c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {7, 3, 215, 190}});
-    label(c, 13, 18, 150, "Напряжение питания (мин.,  макс.), В");
-    edit(c, kUmin, 164, 16, 25);
-    edit(c, kUmax, 191, 16, 25);
-    inputRow(c, 31, "Частота преобразования, кГц", kFrequency);
-    inputRow(c, 45, "Размах пульсации тока в дросселе, %", kRipple);
-    inputRow(c, 59, "Плотность тока, А/мм2", kCurrentDensity);
-    label(c, 13, 77, 200, "Выходные характеристики:");
-    inputRow(c, 89, "Минимальное напряжение, В", kU2min);
-    inputRow(c, 103, "Номинальное напряжение, В", kU2nom);
-    inputRow(c, 117, "Максимальное напряжение, В", kU2max);
-    inputRow(c, 131, "Номинальная мощность, Вт", kPower);
-    inputRow(c, 149, "Диаметр провода (желаемый), мм", kDiameter);
-    c.push_back({kUseDiameter, ControlKind::Check, "Использовать желаемый диаметр провода", {13, 166, 203, 10}});
+    suite::addPfcInputs(c, {.groupHeight = 190, .supplyY = 16, .supplyCaptionWidth = 150, .uminX = 164, .umaxX = 191,
+                            .supplyFieldWidth = 25, .frequencyY = 31, .rippleY = 45, .currentDensityY = 59,
+                            .outputCaptionY = 77, .U2minY = 89, .U2nomY = 103, .U2maxY = 117, .powerY = 131,
+                            .diameterY = 149, .useDiameterY = 166, .useDiameterWidth = 203});
 
     // The core's results.
     c.push_back({NO_ID, ControlKind::Group, "Сердечник", {227, 3, 255, 90}});
@@ -103,30 +83,15 @@ DialogTemplate build() {
     // Capacitors and the currents at both ends of the mains range.
     resultRow(c, 172, 11, "Емкость входного конденсатора, не менее", kInputCapacitor, "", kInputCapacitorUnit);
     resultRow(c, 185, 11, "Емкость выходного конденсатора, не менее", kOutputCapacitor, "мкФ");
-    constexpr int minX = 384, maxX = 422, boxW = 36;
-    label(c, minX, 200, 2 * boxW + 3, "Напряжение питания", NO_ID, Center);
-    label(c, minX, 209, 2 * boxW + 3, " мин.        макс.");
-    const struct {
-        const char* caption;
-        int minId, maxId;
-        const char* unit;
-    } table[] = {
+    const suite::PfcMainsRow table[] = {
         {"Ток потребления", kInputCurrentMin, kInputCurrentMax, "А"},
         {"Амплитуда тока дросселя (транзистора)", kPeakCurrentMin, kPeakCurrentMax, "А"},
         {"Размах пульсации тока в дросселе", kRippleMin, kRippleMax, "А"},
         {"Коэф. заполнения импульса", kDutyMin, kDutyMax, ""},
     };
-    y = 219;
-    for (const auto& r : table) {
-        label(c, 233, y + 1, 150, r.caption);
-        value(c, r.minId, minX, y, boxW);
-        value(c, r.maxId, maxX, y, boxW);
-        if (*r.unit) label(c, maxX + boxW + 3, y + 1, 10, r.unit);
-        y += 13;
-    }
-    label(c, 233, y + 1, 188, "Действующий ток (RMS) в выходной емкости (макс.)");
-    value(c, kCapacitorRms, maxX, y, boxW);
-    label(c, maxX + boxW + 3, y + 1, 10, "А");
+    suite::addPfcMainsTable(c, {.captionX = 233, .minX = 384, .maxX = 422, .boxWidth = 36, .headerY = 200, .columnsY = 209,
+                                .firstRowY = 219, .rowStep = 13, .rmsCaptionWidth = 188},
+                            table);
 
     // The report and the buttons.
     label(c, 7, 198, 200, "Дополнительная информация:");

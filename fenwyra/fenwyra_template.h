@@ -4,10 +4,11 @@
 #include "dialog/dialog_template.h"
 #include "frame/ferrite_core_dialog.h"
 #include "frame/menu_commands.h"
+#include "frame/pfc_stage_controls.h"
 
 namespace fenwyra {
 
-// Control numbers of the main window. Unnumbered captions are not listed.
+// Control numbers of the main window beside the stage's. Unnumbered captions are not listed.
 enum Control : int {
     // Core selection.
     kCore = 1000, kMaterial = 1001,
@@ -16,29 +17,22 @@ enum Control : int {
     kDimA = 1021, kDimB = 1022, kDimC = 1023, kDimD = 1024, kDimH = 1025, kDimh = 1026, kDimI = 1027,
     kMu = 1028, kAe = 1029, kAn = 1030, kLe = 1031, kVe = 1032,
     kMaterialFiles = 1081,  // hidden sorted list of the material files
-    // Inputs.
-    kUseDiameter = 1004,
-    kUmin = 1040, kUmax = 1041, kFrequency = 1042, kRipple = 1043, kCurrentDensity = 1044,
-    kU2min = 1045, kU2nom = 1046, kU2max = 1047, kPower = 1048, kDiameter = 1049, kGapOrAl = 1050,
+    // Inputs beside the stage's.
+    kGapOrAl = 1050,
     kGapMode = 1136, kAlMode = 1139,
     // Results.
     kReport = 1051,
     kRequiredLabel = 1016, kRequired = 1055, kRequiredUnit = 1082,
     kBlimit = 1057, kBpeak = 1058, kCoreLoss = 1059, kFill = 1068,
-    kInductanceRequired = 1060, kInductanceRequiredUnit = 1061, kInductance = 1062, kInductanceUnit = 1063,
+    kInductance = 1062, kInductanceUnit = 1063,
     kTurns = 1064, kWireDiameter = 1065, kStrands = 1066, kCurrentDensityMax = 1067,
-    kInputCapacitor = 1069, kInputCapacitorUnit = 1080, kOutputCapacitor = 1079,
-    kInputCurrentMin = 1070, kInputCurrentMax = 1071,
-    kPeakCurrentMin = 1072, kPeakCurrentMax = 1073,
-    kRippleMin = 1074, kRippleMax = 1075,
-    kDutyMin = 1076, kDutyMax = 1077,
-    kCapacitorRms = 1078,
     // Buttons.
     kSave = 5, kLoad = 6, kAddCore = 8,
 };
 
-// Menu commands.
-constexpr int kMenuPfcStage = 32772;
+// The stage's inputs, capacitors and mains side, and the menu command of the typical stage.
+using enum suite::pfc::Control;
+using suite::pfc::kMenuPfcStage;
 using suite::kMenuAbout;
 using suite::kMenuHelp;
 

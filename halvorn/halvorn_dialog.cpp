@@ -1,30 +1,19 @@
 #include "halvorn_dialog.h"
 
-#include "core/numbers.h"
 #include "halvorn_template.h"
 
 using namespace halvorn;
 
 namespace {
-suite::ProgramTraits halvornTraits() {
-    suite::ProgramTraits t;
-    t.program = "Halvorn";
-    t.settingsFile = "Halvorn.ini";
-    t.materials = suite::MaterialFamily::Powder;
-    t.fallbackMaterial = "125u Kool Mu Magnetics";
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
-    return t;
-}
-
 // The core of a first start, and of a file whose core the catalogue does not hold.
 const char* const kDefaultCore = "D 26.9/14.7/11.2";
+constexpr int kMostRings = 9;
 }  // namespace
 
 CHalvornDlg::CHalvornDlg()
-    : PowderRingDialog(mainTemplate(), "CHalvornDlg", halvornTraits(), kCoreGroup, {kDefaultCore}) {
-    coreName_ = kDefaultCore;
-    currentCore_ = kDefaultCore;
+    : PowderRingDialog(mainTemplate(), "CHalvornDlg",
+                       suite::powderRingTraits("Halvorn", kMaterial, kMaterialFiles, "125u Kool Mu Magnetics"),
+                       kCoreGroup, {kDefaultCore}, kDefaultCore) {
     materialName_ = "125u Kool Mu Magnetics";
 
     bindRadio(kUseOutputChoke, fields_.use);
@@ -39,7 +28,7 @@ CHalvornDlg::CHalvornDlg()
     bindText(kDiameter, fields_.diameter);
     bindCheck(kUseDiameter, fields_.useDiameter);
     bindText(kMaterial, materialName_);
-    bindText(kRingCount, fields_.ringCount);
+    bindRingCount(kRingCount, fields_.ringCount, kMostRings);
     bindCoreGroup(fields_.Ae, fields_.An, fields_.Ve);
     const std::pair<int, std::string halvorn::ChokeFields::*> results[] = {
         {kInductanceRated, &halvorn::ChokeFields::Lr},
@@ -81,17 +70,12 @@ CHalvornDlg::CHalvornDlg()
     });
     onClick(kUseOutputChoke, [this] { showUseLabels(); });
     onClick(kUseOther, [this] { showUseLabels(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
-    onEditChange(kRingCount, [this] { ringCountTyped(); });
 }
 
 suite::KeyTable CHalvornDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    return {
-        textKey("core", currentCore_),
-        textKey("mater", materialName_),
-        textKey("stek", fields_.ringCount),
+    return stackKeysAnd(fields_.ringCount, {
         integerKey("another", fields_.use),
         textKey("L", fields_.L),
         textKey("Uimp", fields_.Uon),
@@ -103,7 +87,7 @@ suite::KeyTable CHalvornDlg::keyTable() {
         textKey("j", fields_.J),
         textKey("dprov", fields_.diameter),
         integerKey("use_D", fields_.useDiameter),
-    };
+    });
 }
 
 void CHalvornDlg::setUpHints() {
@@ -136,20 +120,12 @@ void CHalvornDlg::Calculate() {
     for (const std::string& message : messages) showMessage(message);
 }
 
-bool CHalvornDlg::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
-
 void CHalvornDlg::materialSelected() {
     UpdateData(true);
     materialName_ = itemText(kMaterial, selection(kMaterial));
     loadMaterial();
     UpdateData(false);
     Calculate();
-}
-
-void CHalvornDlg::ringCountTyped() {
-    UpdateData(true);
-    if (suite::parseInteger(fields_.ringCount) > 9) fields_.ringCount = "9";
-    UpdateData(false);
 }
 
 std::string CHalvornDlg::proposedSaveName() const {

@@ -5,7 +5,6 @@
 
 #include "frame/powder_ring_dialog.h"
 #include "halvorn_calculation.h"
-#include "magnetics/powder_material.h"
 
 class CHalvornDlg : public suite::PowderRingDialog {
 public:
@@ -18,17 +17,14 @@ protected:
     suite::KeyTable keyTable() override;
     void setUpHints() override;
     void showRestoredStates() override;
-    bool loadMaterial() override;
     void refreshAfterLoad() override;
-    void OnOK() override { Calculate(); }
     std::string proposedSaveName() const override;
+    // The entry's text is taken whether or not the list has a selection.
+    void materialSelected() override;
 
 private:
     void showUseLabels();
     void showCurrentMode();
-    void materialSelected();
-    void ringCountTyped();
 
     halvorn::ChokeFields fields_;
-    suite::PowderMaterial material_;
 };

@@ -1,5 +1,6 @@
 #include "halvorn_template.h"
 
+#include "frame/design_buttons.h"
 #include "frame/powder_core_group_template.h"
 
 namespace halvorn {
@@ -95,10 +96,8 @@ DialogTemplate build() {
             .sizeEditX = 616, .sizeEditWidth = 36, .dataCaptionWidth = 104, .dataEditX = 616, .dataEditWidth = 36, .unitX = 655});
 
     // Buttons.
-    c.push_back({IDOK, ControlKind::Button, "Рассчитать", {12, 272, 52, 16}, DefaultButton});
-    c.push_back({kSave, ControlKind::Button, "Сохранить", {70, 272, 52, 16}});
-    c.push_back({kLoad, ControlKind::Button, "Загрузить", {128, 272, 52, 16}});
-    c.push_back({IDCANCEL, ControlKind::Button, "Выход", {186, 272, 52, 16}});
+    suite::addDesignButtons(c, {.saveId = kSave, .loadId = kLoad, .x = 12, .y = 272, .gap = 6, .calculateWidth = 52,
+                                .saveLoadWidth = 52, .exitWidth = 52});
     return t;
 }
 

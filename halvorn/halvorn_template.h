@@ -22,18 +22,9 @@ enum Control : int {
     kUoffLabel = 1011,
     kUseDiameter = 1012,
     kUseMinCurrent = 1013,
-    kRingCount = 1014,
     kRatedCurrent = 1015,
     kMinCurrent = 1016,
     kResistanceUnit = 1017,
-    kInnerDiameter = 1021,
-    kHeight = 1022,
-    kAe = 1028,
-    kAn = 1029,
-    kLe = 1030,
-    kVe = 1031,
-    kAddMode = 1032,
-    kCore = 1034,
     kDiameter = 1036,
     kInductanceRated = 1048,
     kTurns = 1049,
@@ -57,10 +48,8 @@ enum Control : int {
     kInductanceDesignUnit = 1112,
     kMaterialFiles = 1113,    // hidden sorted list of the material files
     kInductanceDesignLabel = 1114,
-    kOuterDiameter = 1120,
     kPeakCurrent = 1132,
     kRipple = 1148,
-    kMaterial = 1153,
     kSave = 3,
     kLoad = 4,
     kAddCore = 6,
@@ -70,10 +59,9 @@ enum Control : int {
 using suite::kMenuAbout;
 using suite::kMenuHelp;
 
-// The core group's controls, for the shared group of the template and of the dialog.
-constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
-    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
+// The core group, material box and ring count, numbered as in the other powder chokes.
+using enum suite::powder_ring::Control;
+constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore);
 
 const dlg::DialogTemplate& mainTemplate();
 

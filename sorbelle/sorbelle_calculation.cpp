@@ -18,18 +18,12 @@ using suite::Quantity;
 
 namespace {
 
-constexpr double kEfficiency = 0.92;
-constexpr double kPowerFactor = 0.99;
 constexpr double kMu0Scaled = 1.2566370614359172;  // 4π/10: AL in nH from µ, Ae in mm², le in mm
-constexpr double kHoldUp = 0.02;                   // s: a mains period the output capacitor carries alone
-constexpr double kOutputMargin = 0.8;
-constexpr double kInputRipple = 0.06;              // of the mains voltage across Cin
 constexpr int kTurnsRounds = 10;
 constexpr double kStrandThreshold = 1.1;
 constexpr double kPitch = 1.15;
 constexpr double kResistivity25 = 0.0175 * 1.0214;  // copper at 25 °C, Ohm·mm²/m
 constexpr double kCurrentLimitFactor = 1.2;
-constexpr double kRippleLow = 1, kRippleHigh = 200;  // %
 
 const double kSqrt2 = std::numbers::sqrt2;
 
@@ -93,27 +87,13 @@ std::vector<std::string> calculatePfcChoke(PfcFields& f, const RingCore& core, c
     Results results(messages);
 
     // 1. Inputs (every parsed field shows points for commas).
-    const double Umin = suite::parseNumber(f.Umin);
-    const double Umax = suite::parseNumber(f.Umax);
-    const double F = suite::parseNumber(f.F);
-    double ripple = suite::parseNumber(f.ripple);
-    const double J = suite::parseNumber(f.J);
-    const double U2min = suite::parseNumber(f.U2min);
-    const double U2nom = suite::parseNumber(f.U2nom);
-    suite::parseNumber(f.U2max);  // kept for the file name only
-    const double P2 = suite::parseNumber(f.P2);
-    double desired = suite::parseNumber(f.diameter);
+    const suite::PfcStageInputs in = suite::parsePfcStageInputs(f);
+    const double Umin = in.Umin, Umax = in.Umax, F = in.F, J = in.J, U2min = in.U2min, U2nom = in.U2nom, P2 = in.P2;
+    double desired = in.desired;
     const int rings = suite::parseInteger(f.ringCount);
 
     // 2. The ripple stays within 1 to 200 %.
-    if (ripple < kRippleLow) {
-        ripple = kRippleLow;
-        f.ripple = formatFixed(ripple, 0);
-    } else if (ripple > kRippleHigh) {
-        ripple = kRippleHigh;
-        f.ripple = formatFixed(ripple, 0);
-    }
-    const double r = ripple / 100;
+    const double r = suite::clampPfcRipple(f, in.ripple, 0) / 100;
 
     // 3. Nothing stays from the previous calculation.
     clearResults(f);
@@ -141,22 +121,13 @@ std::vector<std::string> calculatePfcChoke(PfcFields& f, const RingCore& core, c
     const double mui = material.mui;
 
     // 6. The mains side.
-    const double Io = P2 / U2nom;
-    const double Pin = P2 / kEfficiency / kPowerFactor;
-    const double I1 = Pin / Umin, I2 = Pin / Umax;
+    const suite::PfcMainsSide mains = suite::pfcMainsSide(in, r);
+    const double Io = mains.Io, I1 = mains.I1, I2 = mains.I2, D1 = mains.D1, D2 = mains.D2, V1 = mains.V1,
+                 V2 = mains.V2;
     const double Ic = kSqrt2 * I1;
     const double dI = r * Ic;
-    const double D1 = (U2nom - kSqrt2 * Umin) / U2nom, D2 = (U2nom - kSqrt2 * Umax) / U2nom;
-    const double V1 = kSqrt2 * Umin * D1 / F * 1000, V2 = kSqrt2 * Umax * D2 / F * 1000;  // V·µs
     const double Lreq = V1 / dI;
-    const double Cin = r * I1 * 0.5 / std::numbers::pi / F / Umin / kInputRipple * 1e6;            // nF
-    const double Cout = P2 * 2 * kHoldUp / (U2nom * U2nom - U2min * U2min) / kOutputMargin * 1e6;  // µF
-    if (!results.show(f.I1, I1, 3, "Ток потребления") || !results.show(f.I2, I2, 3, "Ток потребления") ||
-        !results.show(f.D1, D1, 3, "Коэффициент заполнения импульса") ||
-        !results.show(f.D2, D2, 3, "Коэффициент заполнения импульса") ||
-        !results.showInductance(f.Lreq, f.LreqUnit, Lreq, "Расчетная индуктивность дросселя") ||
-        !results.showCapacitance(f.Cin, f.CinUnit, Cin, 1, "Емкость входного конденсатора, не менее") ||
-        !results.show(f.Cout, Cout, 1, "Емкость выходного конденсатора, не менее"))
+    if (!suite::showPfcMainsSide(results, f, mains, Lreq, {"Коэффициент заполнения импульса", 1, 1, 1}))
         return messages;
 
     // 7. Turns under bias: the crest line current sets the field, the field the permeability.

@@ -8,29 +8,27 @@
 #include <vector>
 
 #include "core/wire_table.h"
+#include "magnetics/pfc_stage.h"
 #include "magnetics/powder_material.h"
 #include "magnetics/powder_ring.h"
 
 namespace sorbelle {
 
-// The texts of the window's fields and labels that the calculation reads or writes.
-struct PfcFields {
+// The texts of the window's fields and labels that the calculation reads or writes: the
+// stage's (inputs, required inductance, capacitors, mains side) and the ring's.
+struct PfcFields : suite::PfcStageTexts {
     // Inputs.
-    std::string Umin = "85", Umax = "265", F = "100", ripple = "40", J = "5";
-    std::string U2min = "320", U2nom = "400", U2max = "420", P2 = "100";
-    std::string diameter = "0,63", ringCount = "1";
-    int useDiameter = 0;
+    std::string ringCount = "1";
     // Core fields the calculation writes (stack cross-section, window, stack volume).
     std::string Ae, An, Ve;
     // Results: the choke.
-    std::string Lreq, LreqUnit, L, LUnit, L0, L0Unit, N, wire, strands, Jmax, length, R, RUnit;
+    std::string L, LUnit, L0, L0Unit, N, wire, strands, Jmax, length, R, RUnit;
     // The core.
     std::string AL, mu, Bpk, Bac, coreLoss, fill;
-    // Losses, heating, current limit and capacitors.
-    std::string copperLoss, totalLoss, rise, currentLimit, Cin, CinUnit, Cout;
-    // The mains side at the minimum and the maximum mains voltage.
-    std::string I1, I2, Ip1, Ip2, dI1, dI2, Iw1, Iw2, Isw1, Isw2, D1, D2;
-    std::string capacitorRms;
+    // Losses, heating and current limit.
+    std::string copperLoss, totalLoss, rise, currentLimit;
+    // The winding's and the switch's RMS currents at the minimum and the maximum mains voltage.
+    std::string Iw1, Iw2, Isw1, Isw2;
 };
 
 // One ring of the stack, from the catalogue (mm, mm²).

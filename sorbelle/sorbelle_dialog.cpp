@@ -9,12 +9,8 @@ using namespace sorbelle;
 
 namespace {
 suite::ProgramTraits sorbelleTraits() {
-    suite::ProgramTraits t;
-    t.program = "Sorbelle";
-    t.settingsFile = "Sorbelle.ini";
-    t.materials = suite::MaterialFamily::Powder;  // no fallback name: the first material serves
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    // No fallback name: the first material serves.
+    suite::ProgramTraits t = suite::powderRingTraits("Sorbelle", kMaterial, kMaterialFiles);
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
     t.help.height = 310;
     t.help.textHeight = 272;
@@ -26,21 +22,11 @@ const char* const kDefaultCore = "D 26.9/14.7/11.2";
 }  // namespace
 
 CSorbelleDlg::CSorbelleDlg()
-    : PowderRingDialog(mainTemplate(), "CSorbelleDlg", sorbelleTraits(), kCoreGroup, {kDefaultCore}) {
-    coreName_ = kDefaultCore;
-    currentCore_ = kDefaultCore;
+    : PowderRingDialog(mainTemplate(), "CSorbelleDlg", sorbelleTraits(), kCoreGroup, {kDefaultCore},
+                       kDefaultCore) {
     materialName_ = "125u Kool Mu Magnetics";
 
-    bindText(kUmin, fields_.Umin);
-    bindText(kUmax, fields_.Umax);
-    bindText(kFrequency, fields_.F);
-    bindText(kRipple, fields_.ripple);
-    bindText(kCurrentDensity, fields_.J);
-    bindText(kU2min, fields_.U2min);
-    bindText(kU2nom, fields_.U2nom);
-    bindText(kU2max, fields_.U2max);
-    bindText(kPower, fields_.P2);
-    bindText(kDiameter, fields_.diameter);
+    for (const auto& [id, text] : suite::pfc::kInputFields) bindText(id, fields_.*text);
     bindCheck(kUseDiameter, fields_.useDiameter);
     bindText(kRingCount, fields_.ringCount);
     bindCoreGroup(fields_.Ae, fields_.An, fields_.Ve);
@@ -56,24 +42,10 @@ CSorbelleDlg::CSorbelleDlg()
         {kTotalLoss, &F::totalLoss},
         {kTemperatureRise, &F::rise},
         {kCurrentLimit, &F::currentLimit},
-        {kInputCapacitor, &F::Cin},
-        {kInputCapacitorUnit, &F::CinUnit},
-        {kOutputCapacitor, &F::Cout},
-        {kInputCurrentMin, &F::I1},
-        {kInputCurrentMax, &F::I2},
-        {kPeakCurrentMin, &F::Ip1},
-        {kPeakCurrentMax, &F::Ip2},
-        {kRippleMin, &F::dI1},
-        {kRippleMax, &F::dI2},
         {kWindingCurrentMin, &F::Iw1},
         {kWindingCurrentMax, &F::Iw2},
         {kSwitchCurrentMin, &F::Isw1},
         {kSwitchCurrentMax, &F::Isw2},
-        {kDutyMin, &F::D1},
-        {kDutyMax, &F::D2},
-        {kCapacitorRms, &F::capacitorRms},
-        {kInductanceRequired, &F::Lreq},
-        {kInductanceRequiredUnit, &F::LreqUnit},
         {kInductance, &F::L},
         {kInductanceUnit, &F::LUnit},
         {kInductanceNoCurrent, &F::L0},
@@ -87,24 +59,23 @@ CSorbelleDlg::CSorbelleDlg()
         {kResistanceUnit, &F::RUnit},
     };
     for (const auto& [id, member] : results) bindText(id, fields_.*member);
+    for (const auto& [id, text] : suite::pfc::kStageResults) bindText(id, fields_.*text);
 
     onClick(kSave, [this] { saveDesign(); });
     onClick(kLoad, [this] { loadInputs(); });
     onClick(kUseDiameter, [this] { Calculate(); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
     onMenu(kMenuPfcStage, [] { suite::showBoostPfcStage(suite::sorbellePfcLayout()); });
 }
 
 suite::KeyTable CSorbelleDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    return {
-        textKey("core", currentCore_),    textKey("mater", materialName_), textKey("stek", fields_.ringCount),
+    return stackKeysAnd(fields_.ringCount, {
         textKey("Fconv", fields_.F),     textKey("Irip", fields_.ripple), textKey("j", fields_.J),
         textKey("Umin", fields_.Umin),   textKey("Umax", fields_.Umax),   textKey("U2min", fields_.U2min),
         textKey("U2nom", fields_.U2nom), textKey("U2max", fields_.U2max), textKey("P2", fields_.P2),
         textKey("dprov", fields_.diameter), integerKey("yes_d", fields_.useDiameter),
-    };
+    });
 }
 
 void CSorbelleDlg::setUpHints() {
@@ -121,18 +92,6 @@ void CSorbelleDlg::Calculate() {
     if (addingCore()) fields_.Ae = typedAe, fields_.An = typedAn, fields_.Ve = typedVe;
     UpdateData(false);
     for (const std::string& message : messages) showMessage(message);
-}
-
-bool CSorbelleDlg::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
-
-void CSorbelleDlg::materialSelected() {
-    UpdateData(true);
-    const int index = selection(kMaterial);
-    if (index < 0) return;
-    materialName_ = itemText(kMaterial, index);
-    loadMaterial();
-    UpdateData(false);
-    Calculate();
 }
 
 std::string CSorbelleDlg::proposedSaveName() const {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "frame/powder_ring_dialog.h"
-#include "magnetics/powder_material.h"
 #include "sorbelle_calculation.h"
 
 class CSorbelleDlg : public suite::PowderRingDialog {
@@ -17,14 +16,9 @@ public:
 protected:
     suite::KeyTable keyTable() override;
     void setUpHints() override;
-    bool loadMaterial() override;
     void refreshAfterLoad() override;
-    void OnOK() override { Calculate(); }
     std::string proposedSaveName() const override;
 
 private:
-    void materialSelected();
-
     sorbelle::PfcFields fields_;
-    suite::PowderMaterial material_;
 };

@@ -1,16 +1,12 @@
 #include "sorbelle_template.h"
 
+#include "frame/pfc_stage_template.h"
+
 namespace sorbelle {
 
 using namespace dlg;
 
 namespace {
-
-// One input row of the left group: caption, field and, when given, a second field.
-void inputRow(std::vector<ControlTemplate>& c, int y, const char* label, int editId) {
-    c.push_back({NO_ID, ControlKind::Static, label, {13, y + 2, 156, 9}});
-    c.push_back({editId, ControlKind::Edit, "", {173, y, 43, 11}, Right});
-}
 
 // One result row: caption, value box and unit (a numbered unit label or a fixed text).
 struct ResultColumns {
@@ -32,29 +28,14 @@ DialogTemplate build() {
     t.height = 305;
     t.icon = {'S', {150, 60, 40}};
     t.hasIcon = true;
-    t.menu = {{"", 0, {}},
-              {"Типовая схема корректора коэффициента мощности", kMenuPfcStage, {}},
-              {"", 0, {}},
-              {"Помощь", kMenuHelp, {}},
-              {"", 0, {}},
-              {"О программе...", kMenuAbout, {}}};
+    t.menu = suite::pfcStageMenu();
     auto& c = t.controls;
 
     // Inputs.
-    c.push_back({NO_ID, ControlKind::Group, "Исходные данные", {7, 3, 215, 158}});
-    c.push_back({NO_ID, ControlKind::Static, "Напряжение питания (мин.,  макс.), В", {13, 16, 143, 9}});
-    c.push_back({kUmin, ControlKind::Edit, "", {158, 14, 27, 11}, Right});
-    c.push_back({kUmax, ControlKind::Edit, "", {189, 14, 27, 11}, Right});
-    inputRow(c, 27, "Частота преобразования, кГц", kFrequency);
-    inputRow(c, 40, "Размах пульсации тока в дросселе, %", kRipple);
-    inputRow(c, 53, "Плотность тока, А/мм2", kCurrentDensity);
-    c.push_back({NO_ID, ControlKind::Static, "Выходные характеристики:", {13, 68, 200, 9}});
-    inputRow(c, 79, "Минимальное напряжение, В", kU2min);
-    inputRow(c, 92, "Номинальное напряжение, В", kU2nom);
-    inputRow(c, 105, "Максимальное напряжение, В", kU2max);
-    inputRow(c, 118, "Номинальная мощность, Вт", kPower);
-    inputRow(c, 131, "Диаметр провода (желаемый), мм", kDiameter);
-    c.push_back({kUseDiameter, ControlKind::Check, "Использовать желаемый диаметр провода", {13, 146, 205, 10}});
+    suite::addPfcInputs(c, {.groupHeight = 158, .supplyY = 14, .supplyCaptionWidth = 143, .uminX = 158, .umaxX = 189,
+                            .supplyFieldWidth = 27, .frequencyY = 27, .rippleY = 40, .currentDensityY = 53,
+                            .outputCaptionY = 68, .U2minY = 79, .U2nomY = 92, .U2maxY = 105, .powerY = 118,
+                            .diameterY = 131, .useDiameterY = 146, .useDiameterWidth = 205});
 
     // The choke.
     c.push_back({NO_ID, ControlKind::Group, "Дроссель", {7, 163, 215, 137}});
@@ -120,14 +101,7 @@ DialogTemplate build() {
     }
 
     // The currents at both ends of the mains range.
-    constexpr int minX = 383, maxX = 426, boxW = 40;
-    c.push_back({NO_ID, ControlKind::Static, "Напряжение питания", {minX, 167, 2 * boxW + 3, 9}, Center});
-    c.push_back({NO_ID, ControlKind::Static, " мин.        макс.", {minX, 177, 2 * boxW + 3, 9}});
-    const struct {
-        const char* caption;
-        int minId, maxId;
-        const char* unit;
-    } table[] = {
+    const suite::PfcMainsRow table[] = {
         {"Ток потребления", kInputCurrentMin, kInputCurrentMax, "А"},
         {"Амплитуда тока дросселя (транзистора)", kPeakCurrentMin, kPeakCurrentMax, "А"},
         {"Размах пульсации тока в дросселе", kRippleMin, kRippleMax, "А"},
@@ -135,17 +109,9 @@ DialogTemplate build() {
         {"Действующий ток в ключе", kSwitchCurrentMin, kSwitchCurrentMax, "А"},
         {"Коэффициент заполнения импульса", kDutyMin, kDutyMax, ""},
     };
-    y = 188;
-    for (const auto& r : table) {
-        c.push_back({NO_ID, ControlKind::Static, r.caption, {231, y + 1, 150, 9}});
-        c.push_back({r.minId, ControlKind::Static, "", {minX, y, boxW, 11}, Right | Border});
-        c.push_back({r.maxId, ControlKind::Static, "", {maxX, y, boxW, 11}, Right | Border});
-        if (*r.unit) c.push_back({NO_ID, ControlKind::Static, r.unit, {maxX + boxW + 3, y + 1, 10, 9}});
-        y += 12;
-    }
-    c.push_back({NO_ID, ControlKind::Static, "Действующий ток (RMS) в выходной емкости (макс.)", {231, y + 1, 193, 9}});
-    c.push_back({kCapacitorRms, ControlKind::Static, "", {maxX, y, boxW, 11}, Right | Border});
-    c.push_back({NO_ID, ControlKind::Static, "А", {maxX + boxW + 3, y + 1, 10, 9}});
+    suite::addPfcMainsTable(c, {.captionX = 231, .minX = 383, .maxX = 426, .boxWidth = 40, .headerY = 167, .columnsY = 177,
+                                .firstRowY = 188, .rowStep = 12, .rmsCaptionWidth = 193},
+                            table);
 
     // Core selection.
     c.push_back({NO_ID, ControlKind::Group, "Сердечник", {487, 3, 186, 270}});

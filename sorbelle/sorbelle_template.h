@@ -3,41 +3,20 @@
 
 #include "dialog/dialog_template.h"
 #include "frame/menu_commands.h"
+#include "frame/pfc_stage_controls.h"
 #include "frame/powder_core_controls.h"
 
 namespace sorbelle {
 
-// Control numbers of the main window. Unnumbered captions are not listed.
+// Control numbers of the main window beside the stage's. Unnumbered captions are not listed.
 enum Control : int {
     kMaterialFiles = 1000,  // hidden sorted list of the material files
-    kUseDiameter = 1004,
-    kRingCount = 1014,
     kResistanceUnit = 1017,
-    kInnerDiameter = 1021,
-    kHeight = 1022,
-    kAe = 1028,
-    kAn = 1029,
-    kLe = 1030,
-    kVe = 1031,
-    kAddMode = 1032,
-    kCore = 1034,
-    kUmin = 1040,
-    kUmax = 1041,
-    kFrequency = 1042,
-    kRipple = 1043,
-    kCurrentDensity = 1044,
-    kU2min = 1045,
-    kU2nom = 1046,
-    kU2max = 1047,
-    kPower = 1048,
-    kDiameter = 1049,
     kAlBias = 1052,
     kMuEffective = 1055,
     kBpeak = 1057,
     kBac = 1058,
     kCoreLoss = 1059,
-    kInductanceRequired = 1060,
-    kInductanceRequiredUnit = 1061,
     kInductance = 1062,
     kInductanceUnit = 1063,
     kTurns = 1064,
@@ -45,18 +24,6 @@ enum Control : int {
     kStrands = 1066,
     kCurrentDensityMax = 1067,
     kFillFactor = 1068,
-    kInputCapacitor = 1069,
-    kInputCurrentMin = 1070,
-    kInputCurrentMax = 1071,
-    kPeakCurrentMin = 1072,
-    kPeakCurrentMax = 1073,
-    kRippleMin = 1074,
-    kRippleMax = 1075,
-    kDutyMin = 1076,
-    kDutyMax = 1077,
-    kCapacitorRms = 1078,
-    kOutputCapacitor = 1079,
-    kInputCapacitorUnit = 1080,
     kInductanceNoCurrent = 1081,
     kInductanceNoCurrentUnit = 1082,
     kWindingCurrentMin = 1083,
@@ -69,22 +36,20 @@ enum Control : int {
     kTemperatureRise = 1109,
     kWindingLength = 1110,
     kResistance = 1111,
-    kOuterDiameter = 1120,
-    kMaterial = 1153,
     kSave = 5,
     kLoad = 6,
     kAddCore = 7,
 };
 
-// Menu commands.
-constexpr int kMenuPfcStage = 32772;  // "Типовая схема корректора коэффициента мощности"
+// The stage's inputs, capacitors and mains side, and the menu command of the typical stage.
+using enum suite::pfc::Control;
+using suite::pfc::kMenuPfcStage;
 using suite::kMenuAbout;
 using suite::kMenuHelp;
 
-// The core group's controls, for the shared group of the dialog.
-constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
-    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
+// The core group, material box and ring count, numbered as in the other powder chokes.
+using enum suite::powder_ring::Control;
+constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore);
 
 const dlg::DialogTemplate& mainTemplate();
 

@@ -7,6 +7,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/design_stop_messages.h"
 
 namespace tamvelo {
 
@@ -30,9 +31,6 @@ const char* const kFewRingTurns =
 const char* const kFillTooHigh =
     "Коэффициент заполнения окна больше 0,3.\nПросчитайте размещаемость обмоток или выберите сердечник большего "
     "размера.";
-const char* const kBeyondReason =
-    "Расчеты прерваны.\nПри заданных исходных данных результаты расчета выходят за разумные пределы.\n"
-    "Проверьте исходные данные, выберите другой сердечник или материал.";
 
 const char* const kSupplyField = "Диапазон (мин., ном., макс.), В";
 const char* const kFrequencyField = "Частота преобразования";
@@ -187,7 +185,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         const std::string r = suite::rangeRefusal(v.what, v.value, v.quantity);
         if (!r.empty()) return refuse(r + "\nВыберите другой сердечник кнопкой \"Выбор сердечника\".");
     }
-    if (wires.empty()) return refuse("Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.");
+    if (wires.empty()) return refuse(suite::kNoWiresMessage);
 
     // Skin depth and the largest useful diameter.
     const double delta = kSkinCoefficient / std::sqrt(F);
@@ -219,13 +217,13 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
 
     // Primary turns.
     const std::optional<double> turns1 = turnsUp(UpMax * 250 / (F * *Bm * core.Ae));
-    if (!turns1 || *turns1 < 1) return refuse(kBeyondReason);
+    if (!turns1 || *turns1 < 1) return refuse(suite::kBeyondReasonMessage);
     const double N1 = *turns1;
     f.N1 = f.scheme == 0 ? formatFixed(N1, 0) + "+" + formatFixed(N1, 0) : formatFixed(N1, 0);
 
     // Primary inductance, mH.
     const double L1 = core.mu * kMu0 * N1 * N1 * core.Ae / core.le;
-    if (!showable({L1 * 1000}) || !(L1 > 0)) return refuse(kBeyondReason);
+    if (!showable({L1 * 1000}) || !(L1 > 0)) return refuse(suite::kBeyondReasonMessage);
     if (L1 >= 0.1) {
         f.L1 = formatFixed(L1, 3);
         f.L1Unit = "мГн";
@@ -236,13 +234,13 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
 
     // Flux density and core loss.
     const double Bmax = UpMax * 250 / (F * N1 * core.Ae);
-    if (!showable({Bmax})) return refuse(kBeyondReason);
+    if (!showable({Bmax})) return refuse(suite::kBeyondReasonMessage);
     f.B = formatFixed(Bmax, 3);
     const double Bnom = UpNom * 250 / (F * N1 * core.Ae);
     const std::optional<double> loss = material.lossDensity(F, Bnom);
     if (!loss) return refuse(suite::lossNoAnswerMessage(material.name, Bnom, F));
     const double Pcore = suite::coreLossWatts(*loss, core.Ve);
-    if (!showable({Pcore})) return refuse(kBeyondReason);
+    if (!showable({Pcore})) return refuse(suite::kBeyondReasonMessage);
     f.coreLoss = formatFixed(Pcore, 3);
 
     // Outputs.
@@ -258,7 +256,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         const double E = U2[k] + Ud[k];
         const std::optional<double> n2 =
             turnsUp(f.stab ? 0.5 * E * N1 / (Dmin * UpMin) : 0.5 * E * N1 / (D * UpNom));
-        if (!n2 || *n2 < 1) return refuse(kBeyondReason);
+        if (!n2 || *n2 < 1) return refuse(suite::kBeyondReasonMessage);
         N2[k] = *n2;
         if (f.stab) {
             if (!regulated) {
@@ -281,7 +279,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         const double choke = (Unominal[k] + Ud[k]) * 1000 * (0.5 - D) * 5 / (F * I[k]);
         if (!showable({Unominal[k], 2 * D * UpMax * N2[k] / N1, choke, UpMax * N2[k] / N1})) {
             out = {};  // this output's voltages are no results either
-            return refuse(kBeyondReason);
+            return refuse(suite::kBeyondReasonMessage);
         }
         const double Up[3] = {UpMin, UpNom, UpMax};
         for (int p = 0; p < 3; ++p) amplitudes[p][k] = formatFixed(Up[p] * N2[k] / N1, 1);
@@ -304,7 +302,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
             Irms = std::sqrt(2 * D) * I[k];
         }
         const std::optional<Wire> wire = chooseWire(Irms, j, f.useDiameters != 0, desired.index, delta, Aeff, wires);
-        if (!wire) return refuse(kBeyondReason);
+        if (!wire) return refuse(suite::kBeyondReasonMessage);
         out.wire = wireText(*wire, wires);
         copper[k + 1] = wire->strands * wire->S * N2[k] * (centreTapped ? 2 : 1);
     }
@@ -320,7 +318,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     double Pout = 0;
     for (int k = 0; k < 4; ++k)
         if (exists[k]) Pout += Unominal[k] * I[k];
-    if (!showable({Pout})) return refuse(kBeyondReason);
+    if (!showable({Pout})) return refuse(suite::kBeyondReasonMessage);
     f.Pout = formatFixed(Pout, 1);
 
     // Primary currents.
@@ -330,7 +328,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     const double Iref = reflected / N1 + Pcore / UpNom;
     const double Iin = 2 * D * Iref * (f.scheme == 1 ? 0.5 : 1);
     const double Imag = D * UpNom / (L1 * F) * 0.5;
-    if (!showable({Iref, Iin, Imag, Imag + Iref})) return refuse(kBeyondReason);
+    if (!showable({Iref, Iin, Imag, Imag + Iref})) return refuse(suite::kBeyondReasonMessage);
     f.Imag = formatFixed(Imag, 3);
     f.Ipk = formatFixed(Imag + Iref, 3);
     f.Iin = formatFixed(Iin, 3);
@@ -342,7 +340,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     const suite::StandardisedDiameter desired1 = suite::standardiseDiameterField(f.d1, wires);
     if (!desired1.message.empty()) messages.push_back(desired1.message);
     const std::optional<Wire> wire1 = chooseWire(Irms1, j, f.useDiameters != 0, desired1.index, delta, Aeff, wires);
-    if (!wire1) return refuse(kBeyondReason);
+    if (!wire1) return refuse(suite::kBeyondReasonMessage);
     f.wire1 = wireText(*wire1, wires);
     copper[0] = wire1->strands * wire1->S * N1 * (f.scheme == 0 ? 2 : 1);
 
@@ -350,7 +348,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
     double copperSum = 0;
     for (double a : copper) copperSum += a;
     const double fill = copperSum / core.An;
-    if (!showable({fill})) return refuse(kBeyondReason);
+    if (!showable({fill})) return refuse(suite::kBeyondReasonMessage);
     f.fill = formatFixed(fill, 3);
 
     // Overall power the core can pass.
@@ -362,7 +360,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
         const double overall = std::sqrt(2 * D) * (UpNom / N1) * core.An * j * kOverallFill /
                                    (shares + shapePrimary / efficiency) -
                                Pcore;
-        if (!showable({overall})) return refuse(kBeyondReason);
+        if (!showable({overall})) return refuse(suite::kBeyondReasonMessage);
         f.overall = formatFixed(overall, 1);
     }
 

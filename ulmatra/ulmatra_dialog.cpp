@@ -1,6 +1,5 @@
 #include "ulmatra_dialog.h"
 
-#include "core/numbers.h"
 #include "ulmatra_template.h"
 
 using namespace ulmatra;
@@ -13,13 +12,7 @@ const char* const kStartFallbackMaterial = "-26 Yellow-White MicroMetals";
 const char* const kLoadFallbackMaterial = "125u Kool Mu Magnetics";
 
 suite::ProgramTraits ulmatraTraits() {
-    suite::ProgramTraits t;
-    t.program = "Ulmatra";
-    t.settingsFile = "Ulmatra.ini";
-    t.materials = suite::MaterialFamily::Powder;
-    t.fallbackMaterial = kStartFallbackMaterial;
-    t.materialCombo = kMaterial;
-    t.materialList = kMaterialFiles;
+    suite::ProgramTraits t = suite::powderRingTraits("Ulmatra", kMaterial, kMaterialFiles, kStartFallbackMaterial);
     t.help.textWidth = 376;
     return t;
 }
@@ -31,9 +24,8 @@ constexpr int kDefaultCoreEntry = 6;
 }  // namespace
 
 CUlmatraDlg::CUlmatraDlg()
-    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, {"", kDefaultCoreEntry}) {
-    coreName_ = "T106";
-    currentCore_ = coreName_;
+    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, {"", kDefaultCoreEntry},
+                       "T106") {
     materialName_ = "-26 MicroMetals Yellow-White";
 
     bindRadio(kTopologyBoost, fields_.topology);
@@ -53,7 +45,7 @@ CUlmatraDlg::CUlmatraDlg()
     bindText(kDiameter, fields_.diameter);
     bindCheck(kUseDiameter, fields_.useDiameter);
     bindText(kMaterial, materialName_);
-    bindText(kRingCount, fields_.ringCount);
+    bindRingCount(kRingCount, fields_.ringCount, kMaxRings);
     bindCoreGroup(ae_, fields_.An, fields_.Ve);
 
     using F = ConverterFields;
@@ -99,17 +91,12 @@ CUlmatraDlg::CUlmatraDlg()
     // The topology buttons only mark the choice: the next calculation takes it.
     onClick(kTransistorBipolar, [this] { showTransistorFields(false); });
     onClick(kTransistorFet, [this] { showTransistorFields(true); });
-    onSelChange(kMaterial, [this] { materialSelected(); });
-    onEditChange(kRingCount, [this] { ringCountTyped(); });
 }
 
 suite::KeyTable CUlmatraDlg::keyTable() {
     using suite::integerKey;
     using suite::textKey;
-    return {
-        textKey("core", currentCore_),
-        textKey("mater", materialName_),
-        textKey("stek", fields_.ringCount),
+    return stackKeysAnd(fields_.ringCount, {
         integerKey("circuit", fields_.topology),
         textKey("Fconv", fields_.F),
         integerKey("rds", fields_.rds),
@@ -125,7 +112,7 @@ suite::KeyTable CUlmatraDlg::keyTable() {
         textKey("Uthres", fields_.Uth),
         textKey("dprov", fields_.diameter),
         integerKey("use_D", fields_.useDiameter),
-    };
+    });
 }
 
 void CUlmatraDlg::setUpHints() {
@@ -193,12 +180,6 @@ void CUlmatraDlg::selectLoadedMaterial() {
     if (selectMaterialEntry() >= 0 && loadMaterial()) return;
     materialName_ = materialInForce_;
     selectMaterialEntry();
-}
-
-void CUlmatraDlg::ringCountTyped() {
-    UpdateData(true);
-    if (suite::parseInteger(fields_.ringCount) > kMaxRings) fields_.ringCount = std::to_string(kMaxRings);
-    UpdateData(false);
 }
 
 std::string CUlmatraDlg::proposedSaveName() const {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frame/powder_ring_dialog.h"
-#include "magnetics/powder_material.h"
 #include "ulmatra_calculation.h"
 
 class CUlmatraDlg : public suite::PowderRingDialog {
@@ -21,17 +20,15 @@ protected:
     void showRestoredStates() override;
     bool loadMaterial() override;
     void refreshAfterLoad() override;
-    void OnOK() override { Calculate(); }
     std::string proposedSaveName() const override;
+    // A file that cannot be loaded leaves the material in force.
+    void materialSelected() override;
 
 private:
     void showTransistorFields(bool fieldEffect);
-    void materialSelected();
     void selectLoadedMaterial();
-    void ringCountTyped();
 
     ulmatra::ConverterFields fields_;
     std::string ae_;  // the Ae field's text: the ring's own cross-section
-    suite::PowderMaterial material_;
     std::string materialInForce_;  // the material whose data were loaded last
 };

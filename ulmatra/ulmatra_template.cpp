@@ -1,5 +1,6 @@
 #include "ulmatra_template.h"
 
+#include "frame/design_buttons.h"
 #include "frame/powder_core_group_template.h"
 
 namespace ulmatra {
@@ -147,10 +148,8 @@ DialogTemplate build() {
             .sizeEditX = 630, .sizeEditWidth = 38, .dataCaptionWidth = 92, .dataEditX = 618, .dataEditWidth = 36, .unitX = 656});
 
     // Buttons.
-    c.push_back({IDOK, ControlKind::Button, "Рассчитать", {8, 298, 52, 16}, DefaultButton});
-    c.push_back({kSave, ControlKind::Button, "Сохранить", {64, 298, 52, 16}});
-    c.push_back({kLoad, ControlKind::Button, "Загрузить", {120, 298, 52, 16}});
-    c.push_back({IDCANCEL, ControlKind::Button, "Выход", {176, 298, 50, 16}});
+    suite::addDesignButtons(c, {.saveId = kSave, .loadId = kLoad, .x = 8, .y = 298, .gap = 4, .calculateWidth = 52,
+                                .saveLoadWidth = 52, .exitWidth = 50});
     return t;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/input_ranges.h"
 #include "core/numbers.h"
+#include "magnetics/design_stop_messages.h"
 #include "magnetics/overlaid_windings.h"
 
 namespace zentora {
@@ -44,10 +45,6 @@ const char* const kFewTurns =
 const char* const kBeyondLossData =
     "Слишком велика индукция.\nНет данных для расчета потерь в материале сердечника.\n"
     "Увеличьте число витков в первичной обмотке.";
-const char* const kBeyondReason =
-    "Расчеты прерваны.\nПри заданных исходных данных результаты расчета выходят за разумные пределы.\n"
-    "Проверьте исходные данные, выберите другой сердечник или материал.";
-const char* const kNoWires = "Расчеты прерваны.\nВ таблице проводов (Wire.txt) нет ни одного провода.";
 const char* const kNoCore =
     "Расчеты прерваны.\nСердечник не выбран: в папке с программой нет базы сердечников MalvikCores.txt или в ней "
     "нет ни одного сердечника.";
@@ -146,7 +143,7 @@ private:
 
     bool readInputs() {
         using suite::rangeRefusal, suite::rangeRefusalOrZero;
-        if (w_.empty()) return refuse(kNoWires);
+        if (w_.empty()) return refuse(suite::kNoWiresMessage);
         if (core_.name.empty()) return refuse(kNoCore);
         F_ = suite::parseNumber(f_.F);
         D_ = suite::parseNumber(f_.D);
@@ -336,7 +333,7 @@ private:
                 Dmin_ = Dnom_ = Dmax_ = D_;
                 if (f_.switchKind == kRdsOn) {
                     Usat_ = Iref_ * Rds_;
-                    if (!showable(Usat_)) return refuse(kBeyondReason);
+                    if (!showable(Usat_)) return refuse(suite::kBeyondReasonMessage);
                     f_.Usat = fixed(Usat_, 3);
                 }
                 if (Usat_ > dropLimit()) return refuse(kDropStop);
@@ -348,7 +345,7 @@ private:
                     const double x = f_.stab && f_.lock ? Up_[0] * D_ * 500 / (F_ * Bm_ * Aes_)
                                                         : Up_[2] * 250 / (F_ * Bm_ * Aes_);
                     const std::optional<long long> turns = suite::countFromDouble(x);
-                    if (!turns || *turns >= suite::kMaxCount) return refuse(kBeyondReason);
+                    if (!turns || *turns >= suite::kMaxCount) return refuse(suite::kBeyondReasonMessage);
                     N1_ = static_cast<double>(*turns) + 1;
                 }
             }
@@ -357,7 +354,7 @@ private:
             primaryTurnsAndInductance();
             // Step 19.
             B_ = Up_[2] * Dmax_ * 500 / (F_ * N1_ * Aes_);
-            if (!showable(B_)) return refuse(kBeyondReason);
+            if (!showable(B_)) return refuse(suite::kBeyondReasonMessage);
             f_.B = fixed(B_, 3);
             if (mode_ == Mode::Optimisation && B_ > m_.Bmmax)
                 return refuse("Индукция выше допустимого предела " + fixed(m_.Bmmax, 3) +
@@ -376,7 +373,7 @@ private:
                 continue;  // a new pass at step 11, the pass counter unchanged
             }
             Pcore_ = *check->lossDensity * Ve_ / 1e6;
-            if (!showable(Pcore_)) return refuse(kBeyondReason);
+            if (!showable(Pcore_)) return refuse(suite::kBeyondReasonMessage);
             f_.coreLoss = fixed(Pcore_, 3);
 
             if (!currentsAndPrimary()) return false;
@@ -415,10 +412,10 @@ private:
             double N2 = 0;
             if (!f_.stab) {
                 N2 = std::ceil(E * 0.5 * N1_ / (D_ * Up_[1]));
-                if (!showable(N2) || N2 > suite::kMaxCount) return refuse(kBeyondReason);
+                if (!showable(N2) || N2 > suite::kMaxCount) return refuse(suite::kBeyondReasonMessage);
                 if (k == 0 && mode_ == Mode::Automatic) {
                     const std::optional<long long> n1 = suite::countFromDouble(2 * N2 * D_ * Up_[1] / E);
-                    if (!n1) return refuse(kBeyondReason);
+                    if (!n1) return refuse(suite::kBeyondReasonMessage);
                     N1_ = static_cast<double>(*n1);
                 }
                 for (int p = 0; p < 3; ++p) Uout_[k][p] = 2 * D_ * Up_[p] * N2 / N1_ - Ud_[k];
@@ -427,7 +424,7 @@ private:
                 o.Umax = fixed(Uout_[k][2], 1);
             } else {
                 N2 = std::ceil(k == 0 ? E * 0.5 * N1_ / (D_ * Up_[0]) : E * 0.5 * N1_ / (Dmin_ * Up_[0]));
-                if (!showable(N2) || N2 > suite::kMaxCount) return refuse(kBeyondReason);
+                if (!showable(N2) || N2 > suite::kMaxCount) return refuse(suite::kBeyondReasonMessage);
                 if (k == 0) {
                     Dmin_ = 0.5 * E * N1_ / (Up_[0] * N2);
                     Dnom_ = 0.5 * E * N1_ / (Up_[1] * N2);
@@ -438,7 +435,7 @@ private:
                 o.Umax.clear();
                 o.Unom = fixed(Uout_[k][1], 1);
             }
-            if (N1_ < 1) return refuse(kBeyondReason);
+            if (N1_ < 1) return refuse(suite::kBeyondReasonMessage);
             wd.N = N2;
             o.ampMin = fixed(Up_[0] * N2 / N1_, 2);
             o.ampNom = fixed(Up_[1] * N2 / N1_, 2);
@@ -462,7 +459,7 @@ private:
             }
             o.skin = fixed(wd.k, 4);
             const double J = wd.I * wd.k / (static_cast<double>(wd.n) * w_.S[wd.wire]);
-            if (!showable(J)) return refuse(kBeyondReason);
+            if (!showable(J)) return refuse(suite::kBeyondReasonMessage);
             o.J = fixed(J, 3);
             wd.area = static_cast<double>(wd.n) * w_.S[wd.wire] * N2 * (wd.twoHalves ? 2 : 1);
             if (Imin_[k] == 0) {
@@ -470,7 +467,7 @@ private:
                 o.Imin = fixed(Imin_[k], 3);
             }
             const double L = (Uout_[k][1] + Ud_[k]) * 1000 * (0.5 - Dnom_) / (F_ * Imin_[k]) * 0.5;
-            if (!showable(L)) return refuse(kBeyondReason);
+            if (!showable(L)) return refuse(suite::kBeyondReasonMessage);
             o.L = fixed(L, 2);
         }
         return true;
@@ -482,7 +479,7 @@ private:
         wd.n = 1;
         if (A > Aeff_) {
             const std::optional<long long> n = suite::countFromDouble(A / Aeff_ + 1);
-            if (!n || *n > 10000) return refuse(kBeyondReason);
+            if (!n || *n > 10000) return refuse(suite::kBeyondReasonMessage);
             wd.n = *n;
         }
         const double As = A / static_cast<double>(wd.n);
@@ -565,7 +562,7 @@ private:
             if (exists_[k]) shapeSum += shape_[k] * P_[k] / Pout;
         const double Pg = std::sqrt(2 * Dnom_) * (Up_[1] / N1_) * Wa_ * j_ * ko_ / (shapeSum + fp / eta) - Ptot_;
         for (double v : {Iin, Imag, Ipk, J1, fill_, Usat_, Ptr, Pd, Pall, eta, Pg, Pout})
-            if (!showable(v)) return refuse(kBeyondReason);
+            if (!showable(v)) return refuse(suite::kBeyondReasonMessage);
         f_.J1 = fixed(J1, 3);
         f_.fill = fixed(fill_, 3);
         if (f_.switchKind == kRdsOn) f_.Usat = fixed(Usat_, 3);
@@ -611,7 +608,7 @@ private:
         Ptot_ = heat.totalLoss;
         T_ = Ta_ + heat.temperatureRise;
         if (!showable(Ptot_) || !showable(T_)) {
-            refuse(kBeyondReason);
+            refuse(suite::kBeyondReasonMessage);
             return -1;
         }
         f_.Pcu = fixed(Pcu_, 3);

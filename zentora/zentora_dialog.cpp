@@ -382,13 +382,7 @@ void CZentoraDlg::selectMaterialOfCore() {
 }
 
 void CZentoraDlg::materialSelected() {
-    UpdateData(true);
-    const int index = selection(kMaterial);
-    if (index < 0) return;
-    materialName_ = itemText(kMaterial, index);
-    loadMaterial();
-    UpdateData(false);
-    AutomaticCalculation();
+    if (takeChosenMaterial()) AutomaticCalculation();
 }
 
 void CZentoraDlg::fillTyped() {

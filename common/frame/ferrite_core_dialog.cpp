@@ -171,14 +171,7 @@ void FerriteCoreDialog::coreTyped() {
 
 void FerriteCoreDialog::materialSelected() {
     if (adding()) return;
-    UpdateData(true);
-    const int combo = traits().materialCombo;
-    const int index = selection(combo);
-    if (index < 0) return;
-    materialName_ = itemText(combo, index);
-    loadMaterial();
-    UpdateData(false);
-    Calculate();
+    if (takeChosenMaterial()) Calculate();
 }
 
 void FerriteCoreDialog::shapeChosen() {

@@ -17,4 +17,29 @@ struct PowderCoreControls {
     int an = dlg::NO_ID, ve = dlg::NO_ID;
 };
 
+// The core group, material box and ring count as Halvorn, Dervola and Sorbelle number them.
+namespace powder_ring {
+
+enum Control : int {
+    kRingCount = 1014,
+    kInnerDiameter = 1021,
+    kHeight = 1022,
+    kAe = 1028,
+    kAn = 1029,
+    kLe = 1030,
+    kVe = 1031,
+    kAddMode = 1032,
+    kCore = 1034,
+    kOuterDiameter = 1120,
+    kMaterial = 1153,
+};
+
+// The group's controls with the program's own add button.
+constexpr PowderCoreControls coreGroup(int addCore) {
+    return {.core = kCore, .addMode = kAddMode, .addCore = addCore, .outerDiameter = kOuterDiameter,
+            .innerDiameter = kInnerDiameter, .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
+}
+
+}  // namespace powder_ring
+
 }  // namespace suite

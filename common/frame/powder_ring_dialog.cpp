@@ -7,11 +7,34 @@
 
 namespace suite {
 
+ProgramTraits powderRingTraits(const std::string& program, int materialCombo, int materialList,
+                               std::string fallbackMaterial) {
+    ProgramTraits t;
+    t.program = program;
+    t.settingsFile = program + ".ini";
+    t.materials = MaterialFamily::Powder;
+    t.fallbackMaterial = std::move(fallbackMaterial);
+    t.materialCombo = materialCombo;
+    t.materialList = materialList;
+    return t;
+}
+
 PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore)
+                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore,
+                                   const std::string& firstCore)
     : ProgramDialog(tmpl, std::move(className), std::move(traits)),
       controls_(controls),
-      defaultCore_(std::move(defaultCore)) {}
+      defaultCore_(std::move(defaultCore)) {
+    coreName_ = firstCore;
+    currentCore_ = firstCore;
+    onSelChange(this->traits().materialCombo, [this] { materialSelected(); });
+}
+
+bool PowderRingDialog::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
+
+void PowderRingDialog::materialSelected() {
+    if (takeChosenMaterial()) Calculate();
+}
 
 void PowderRingDialog::bindCoreGroup(std::string& ae, std::string& an, std::string& ve) {
     ae_ = &ae;
@@ -31,6 +54,31 @@ void PowderRingDialog::bindCoreGroup(std::string& ae, std::string& an, std::stri
     onClick(c.addCore, [this] { addCore(); });
     onSelChange(c.core, [this] { coreSelected(); });
     onEditChange(c.core, [this] { coreTyped(); });
+}
+
+void PowderRingDialog::bindRingCount(int id, std::string& ringCount, int mostRings) {
+    ringCountId_ = id;
+    ringCount_ = &ringCount;
+    mostRings_ = mostRings;
+    bindText(id, ringCount);
+    onEditChange(id, [this] {
+        UpdateData(true);
+        limitRingCount();
+        UpdateData(false);
+    });
+}
+
+void PowderRingDialog::limitRingCount() {
+    if (parseInteger(*ringCount_) > mostRings_) {
+        *ringCount_ = std::to_string(mostRings_);
+        setText(ringCountId_, *ringCount_);
+    }
+}
+
+KeyTable PowderRingDialog::stackKeysAnd(std::string& ringCount, std::initializer_list<ParameterKey> own) {
+    KeyTable keys = {textKey("core", currentCore_), textKey("mater", materialName_), textKey("stek", ringCount)};
+    keys.insert(keys.end(), own);
+    return keys;
 }
 
 void PowderRingDialog::setCoreGroupHints() {

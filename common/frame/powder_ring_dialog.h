@@ -2,11 +2,13 @@
 // The main dialog of the programs on a stack of powder rings: their core group (the core
 // list, the ring's data fields and the mode that adds a ring to the user catalogue).
 
+#include <initializer_list>
 #include <string>
 
 #include "frame/powder_core_controls.h"
 #include "frame/program_dialog.h"
 #include "magnetics/core_catalogue.h"
+#include "magnetics/powder_material.h"
 #include "magnetics/powder_ring.h"
 
 namespace suite {
@@ -18,18 +20,35 @@ struct DefaultPowderCore {
     int entry = -1;
 };
 
+// The traits every powder program starts from: its name, its settings file "<program>.ini",
+// the powder materials in the material box with its hidden list of files, and the material
+// of a start without one (none: the list's first entry).
+ProgramTraits powderRingTraits(const std::string& program, int materialCombo, int materialList,
+                               std::string fallbackMaterial = "");
+
 class PowderRingDialog : public ProgramDialog {
 public:
     // Runs the program's calculation on the fields and shows its results and messages.
     virtual void Calculate() = 0;
 
 protected:
+    // `firstCore` is the core of a first start, before any settings name one.
     PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                     const PowderCoreControls& controls, DefaultPowderCore defaultCore);
+                     const PowderCoreControls& controls, DefaultPowderCore defaultCore, const std::string& firstCore);
 
     // Binds the core group's fields and handlers. The program says where the Ae, An and Ve
     // texts live, since its calculation may show the stack's values in them.
     void bindCoreGroup(std::string& ae, std::string& an, std::string& ve);
+
+    // Binds the ring count field of the stack; a count above `mostRings` typed into it
+    // becomes `mostRings`.
+    void bindRingCount(int id, std::string& ringCount, int mostRings);
+    // Keeps the bound ring count to its most rings, the field showing the corrected count.
+    void limitRingCount();
+
+    // The key table of a powder program: its files begin with the core, the material and the
+    // ring count, the program's own keys follow.
+    KeyTable stackKeysAnd(std::string& ringCount, std::initializer_list<ParameterKey> own);
 
     // The hints of the core group, the same in every program.
     void setCoreGroupHints();
@@ -43,6 +62,11 @@ protected:
 
     void loadCoresAndSelect() override;
     void disableCoreFields() override;
+    // Loads the material file of materialName_ from Powder_Materials.
+    bool loadMaterial() override;
+    void OnOK() override { Calculate(); }
+    // A material chosen in the list: loaded, then the design calculated again.
+    virtual void materialSelected();
 
     // Selects the entry of currentCore_ (or the default core) and shows it.
     void selectCurrentCore();
@@ -54,6 +78,7 @@ protected:
     // The core the results belong to, kept in the settings and saved files: the name typed
     // in the add mode never takes its place unless the ring is added.
     std::string currentCore_;
+    PowderMaterial material_;
 
 private:
     void fillCoreList();
@@ -64,6 +89,9 @@ private:
 
     PowderCoreControls controls_;
     DefaultPowderCore defaultCore_;
+    int ringCountId_ = dlg::NO_ID;
+    std::string* ringCount_ = nullptr;
+    int mostRings_ = 0;
     std::string od_, id_, height_, le_;
     std::string* ae_ = nullptr;
     std::string* an_ = nullptr;

@@ -176,6 +176,16 @@ bool ProgramDialog::writeInputs(const std::string& path) {
     return false;
 }
 
+bool ProgramDialog::takeChosenMaterial() {
+    UpdateData(true);
+    const int index = selection(traits_.materialCombo);
+    if (index < 0) return false;
+    materialName_ = itemText(traits_.materialCombo, index);
+    loadMaterial();
+    UpdateData(false);
+    return true;
+}
+
 std::string ProgramDialog::coreAndMaterialForFileName() const {
     std::string name = coreName_ + ", " + materialName_ + ", ";
     for (char& c : name)

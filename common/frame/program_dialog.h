@@ -76,6 +76,10 @@ protected:
     // The start-up rule: the entry that begins with materialName_, or else the first entry
     // (whose name the material then takes); then its file is loaded.
     void selectAndLoadMaterial();
+    // The entry chosen in the material box becomes the material: the fields are read, the
+    // entry's name taken and its file loaded, the fields shown again. False, with only the
+    // fields read, when the box has no selection.
+    bool takeChosenMaterial();
     // The start of every proposed file name: "core, material, " with each "/" of the core
     // name (as in "E 36/18/11") turned into "x".
     std::string coreAndMaterialForFileName() const;

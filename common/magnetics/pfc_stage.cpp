@@ -42,7 +42,65 @@ std::string pfcInputRefusal(double Umin, double Umax, double F, double J, double
 namespace {
 // No result shows more than ten whole digits: beyond that the inputs describe no real choke.
 constexpr double kLargestShown = 1e9;
+
+constexpr double kEfficiency = 0.92;
+constexpr double kPowerFactor = 0.99;
+constexpr double kHoldUp = 0.02;       // s: a mains period the output capacitor carries alone
+constexpr double kOutputMargin = 0.8;
+constexpr double kInputRipple = 0.06;  // of the mains voltage across Cin
+constexpr double kRippleLow = 1, kRippleHigh = 200;  // %
 }  // namespace
+
+PfcStageInputs parsePfcStageInputs(PfcStageTexts& t) {
+    PfcStageInputs in{};
+    in.Umin = parseNumber(t.Umin);
+    in.Umax = parseNumber(t.Umax);
+    in.F = parseNumber(t.F);
+    in.ripple = parseNumber(t.ripple);
+    in.J = parseNumber(t.J);
+    in.U2min = parseNumber(t.U2min);
+    in.U2nom = parseNumber(t.U2nom);
+    parseNumber(t.U2max);  // kept for the file name only
+    in.P2 = parseNumber(t.P2);
+    in.desired = parseNumber(t.diameter);
+    return in;
+}
+
+double clampPfcRipple(PfcStageTexts& t, double ripple, int decimals) {
+    if (ripple < kRippleLow) {
+        ripple = kRippleLow;
+        t.ripple = formatFixed(ripple, decimals);
+    } else if (ripple > kRippleHigh) {
+        ripple = kRippleHigh;
+        t.ripple = formatFixed(ripple, decimals);
+    }
+    return ripple;
+}
+
+PfcMainsSide pfcMainsSide(const PfcStageInputs& in, double r) {
+    const double sqrt2 = std::numbers::sqrt2;
+    PfcMainsSide m{};
+    m.Io = in.P2 / in.U2nom;
+    const double Pin = in.P2 / kEfficiency / kPowerFactor;
+    m.I1 = Pin / in.Umin, m.I2 = Pin / in.Umax;
+    m.D1 = (in.U2nom - sqrt2 * in.Umin) / in.U2nom, m.D2 = (in.U2nom - sqrt2 * in.Umax) / in.U2nom;
+    m.V1 = sqrt2 * in.Umin * m.D1 / in.F * 1000, m.V2 = sqrt2 * in.Umax * m.D2 / in.F * 1000;
+    m.Cin = r * m.I1 * 0.5 / std::numbers::pi / in.F / in.Umin / kInputRipple * 1e6;
+    m.Cout = in.P2 * 2 * kHoldUp / (in.U2nom * in.U2nom - in.U2min * in.U2min) / kOutputMargin * 1e6;
+    return m;
+}
+
+bool showPfcMainsSide(CheckedResults& results, PfcStageTexts& t, const PfcMainsSide& mains, double Lreq,
+                      const PfcMainsFormat& format) {
+    const int outputDecimals =
+        mains.Cout < 1000 ? format.outputCapacitorDecimals : format.outputCapacitorDecimalsFrom1000;
+    return results.show(t.I1, mains.I1, 3, "Ток потребления") && results.show(t.I2, mains.I2, 3, "Ток потребления") &&
+           results.show(t.D1, mains.D1, 3, format.dutyCaption) && results.show(t.D2, mains.D2, 3, format.dutyCaption) &&
+           results.showInductance(t.Lreq, t.LreqUnit, Lreq, "Расчетная индуктивность дросселя") &&
+           results.showCapacitance(t.Cin, t.CinUnit, mains.Cin, format.inputCapacitorDecimals,
+                                   "Емкость входного конденсатора, не менее") &&
+           results.show(t.Cout, mains.Cout, outputDecimals, "Емкость выходного конденсатора, не менее");
+}
 
 std::string pfcVoltageRefusal(double Umin, double Umax, double U2min, double U2nom) {
     // A boost stage lifts the rectified mains: its output stays above the crest of the

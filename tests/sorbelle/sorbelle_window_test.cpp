@@ -147,8 +147,9 @@ TEST(SorbelleWindow, TypingDoesNotCalculateAndAStopClearsEveryResult) {
         {kPower, "1.5e3"}, {kInputCurrentMin, "19.375"}, {kInductanceRequired, "76.716"},
         {kInductanceRequiredUnit, "мкГн"}, {kInputCapacitor, "2.4"}, {kInputCapacitorUnit, "мкФ"}, {kDutyMin, "0.699"},
     });
-    for (int id : {kTurns, kAlBias, kInductance, kInductanceUnit, kWireDiameter, kResistance, kResistanceUnit,
-                   kTemperatureRise, kCurrentLimit, kCapacitorRms})
+    for (int id : std::initializer_list<int>{kTurns, kAlBias, kInductance, kInductanceUnit, kWireDiameter,
+                                             kResistance, kResistanceUnit, kTemperatureRise, kCurrentLimit,
+                                             kCapacitorRms})
         EXPECT_EQ(field.text(id), "") << id;
 }
 
