@@ -9,15 +9,8 @@ set -u
 suite=$(cd "${1:?usage: start_to_window.sh SUITE_FOLDER [RUNS]}" && pwd)
 runs=${2:-7}
 here=$(cd "$(dirname "$0")" && pwd)
-tmp=$(mktemp -d)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 . "$here/../tests/smoke/xvfb.sh"
+make_scratch_folder
 
 cp -r "$suite" "$tmp/suite"
 start_xvfb "$tmp"

@@ -4,17 +4,8 @@
 # must appear over the program's main window, never on an empty desktop.
 set -u
 program=$1 suite=$2
-tmp=$(mktemp -d)
-# The X server is waited for: a server still going down could otherwise take the socket of
-# the next test's server on the same display with it.
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/xvfb.sh"
+make_scratch_folder
 
 cp -r "$suite" "$tmp/suite"
 cd "$tmp/suite/$program"

@@ -5,17 +5,8 @@
 set -u
 program=$1 suite=$2 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-tmp=$(mktemp -d)
-# The X server is waited for: a server still going down could otherwise take the socket of
-# the next test's server on the same display with it.
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/xvfb.sh"
+make_scratch_folder
 
 for tool in Xvfb xdotool; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }

@@ -1,4 +1,20 @@
-# Sourced by the window tests: start_xvfb FOLDER starts a private X server on a display it
+# Sourced by the window tests and benchmarks.
+
+# make_scratch_folder sets `tmp` to a new folder. At exit the program (`pid`) and the X server
+# (`xvfb`) are stopped and the server is waited for (a server still going down could otherwise
+# take the socket of the next test's server on the same display with it), then the folder goes.
+make_scratch_folder() {
+    tmp=$(mktemp -d)
+    trap remove_scratch_folder EXIT
+}
+remove_scratch_folder() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$tmp"
+}
+
+# start_xvfb FOLDER starts a private X server on a display it
 # picks itself (never one another test or program already holds), sets DISPLAY and `xvfb`
 # (its process id), and returns once the server answers. FOLDER receives the display number.
 start_xvfb() {
