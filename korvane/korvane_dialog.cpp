@@ -86,23 +86,15 @@ void CKorvaneDlg::setUpHints() {
     setWireHints(kCurrentDensity, kUseDiameters);
     setHint(kRds, suite::kRdsHint);
     setHint(kUsat, suite::kUsatHint);
-    setHint(kSwitchSat, "Этот переключатель используется для биполярных или IGBT транзисторов.");
-    setHint(kSwitchRds, "Этот переключатель используется для полевых транзисторов.");
+    setHint(kSwitchSat, suite::kBipolarRadioHint);
+    setHint(kSwitchRds, suite::kFetRadioHint);
     setHint(kSecondaryUd,
             "В эти поля вводится прямое падение напряжения на диодах, которое можно узнать из даташита.\n"
             "Если диоды нагружены не на номинальный ток, то по графику в даташите можно оценить падение для "
             "заданного тока.");
-    setHint(kReflected,
-            "Сюда вводится желаемое отраженное напряжение на первичной обмотке.\nОтраженное напряжение - это "
-            "напряжение, которое \"отражается\" из вторичной обмотки на обратном ходе, когда идет передача энергии в "
-            "нагрузку.\nОтраженное напряжение вычисляется по выходному напряжению через коэфициент трансформации, "
-            "как для обычного трансформатора.");
+    setHint(kReflected, suite::kReflectedHint);
     setHint(kSwitchVoltage, suite::kSwitchVoltageHint);
-    setHint(kContinuity,
-            "Неразрывность тока означает, что при передаче энергии на обратном ходе передается не вся энергия, "
-            "запасенная в сердечнике.\nВ индуктивности остается некоторая часть тока, и при открытии ключа в нем "
-            "сразу начинает течь этот, оставшийся не израсходованным, ток.\n0% соответствует разрывному току.\n"
-            "Величина неразрывности показывает, какая часть тока остается неизрасходованной.");
+    setHint(kContinuity, suite::kContinuityHint);
     setGapAndFileHints(kGapOrAl, kLoad, kSave);
     // Result areas whose texts each calculation replaces.
     setHint(kBpeak, "Амплитуда переменной составляющей индукции");

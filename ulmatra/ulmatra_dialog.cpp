@@ -1,5 +1,6 @@
 #include "ulmatra_dialog.h"
 
+#include "frame/design_hints.h"
 #include "ulmatra_template.h"
 
 using namespace ulmatra;
@@ -117,12 +118,10 @@ suite::KeyTable CUlmatraDlg::keyTable() {
 
 void CUlmatraDlg::setUpHints() {
     setCoreGroupHints();
-    setHint(kRds, "В это поле следует ввести сопротивление открытого канала Rds(on).");
-    setHint(kTransistorFet, "Этот переключатель используется для полевых транзисторов.");
-    setHint(kUsat,
-            "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
-            "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.");
-    setHint(kTransistorBipolar, "Этот переключатель используется для биполярных или IGBT транзисторов.");
+    setHint(kRds, suite::kRdsHint);
+    setHint(kTransistorFet, suite::kFetRadioHint);
+    setHint(kUsat, suite::kUsatHint);
+    setHint(kTransistorBipolar, suite::kBipolarRadioHint);
     setDesignHints(kCurrentDensity, kUseDiameter, kLoad, kSave);
     setHint(kTurns, fields_.layersHint);
     setHint(kBpeak, fields_.bacHint);

@@ -6,6 +6,7 @@
 #include "core/text_file.h"
 #include "dialogs/converter_pictures.h"
 #include "dialogs/hints_dialog.h"
+#include "frame/design_hints.h"
 #include "frame/session.h"
 #include "zentora_template.h"
 
@@ -177,7 +178,7 @@ void CZentoraDlg::setUpHints() {
     setHint(kSG3525Radio,
             "Этот переключатель используется для микросхем, у которых мертвое время (dead time) либо фиксированное, "
             "как у IR2153, либо задается внешними элементами, как у SG3525, и не зависит от частоты.");
-    setHint(kSaturationRadio, "Этот переключатель используется для биполярных или IGBT транзисторов.");
+    setHint(kSaturationRadio, suite::kBipolarRadioHint);
     setHint(kRdsRadio,
             "Этот переключатель используется для полевых транзисторов. При этом в напряжение насыщения выводится "
             "расчетная величина падения напряжения на транзисторе");

@@ -1,6 +1,6 @@
 #pragma once
-// Tool tips of the design inputs that the programs on ferrite cores and on powder rings give
-// in the same words.
+// Tool tips of the design inputs and of the switch that several programs give in the same
+// words.
 
 namespace suite {
 
@@ -14,5 +14,14 @@ inline constexpr const char* kUseDiametersHint =
     "Для использования желаемого диаметра провода поставьте здесь галочку.\n"
     "Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально "
     "задать диаметры.";
+
+inline constexpr const char* kSwitchVoltageHint =
+    "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации (даташита).";
+inline constexpr const char* kRdsHint = "В это поле следует ввести сопротивление открытого канала Rds(on).";
+inline constexpr const char* kUsatHint =
+    "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
+    "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.";
+inline constexpr const char* kFetRadioHint = "Этот переключатель используется для полевых транзисторов.";
+inline constexpr const char* kBipolarRadioHint = "Этот переключатель используется для биполярных или IGBT транзисторов.";
 
 }  // namespace suite

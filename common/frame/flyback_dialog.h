@@ -15,6 +15,7 @@
 #include "core/numbers.h"
 #include "core/parameter_file.h"
 #include "dialogs/clamper_dialog.h"
+#include "frame/design_hints.h"
 #include "frame/flyback_window_template.h"
 #include "frame/program_dialog.h"
 
@@ -26,14 +27,18 @@ struct FlybackControls {
         usat = dlg::NO_ID;
 };
 
-// Tool tips the three windows give alike.
-inline constexpr const char* kSwitchVoltageHint =
-    "Сюда вводится максимальное допустимое напряжение на ключе, которое можно узнать из документации (даташита).";
-inline constexpr const char* kRdsHint = "В это поле следует ввести сопротивление открытого канала Rds(on).";
-inline constexpr const char* kUsatHint =
-    "В это поле следует ввести напряжение насыщения биполярных или IGBT транзисторов.\n"
-    "Для полевых транзисторов в этом поле выводится расчетная величина падения напряжения на транзисторе.";
+// Tool tips the flyback windows give alike.
 inline constexpr const char* kWindingCurrentHint = "Действующий ток";
+inline constexpr const char* kReflectedHint =
+    "Сюда вводится желаемое отраженное напряжение на первичной обмотке.\nОтраженное напряжение - это "
+    "напряжение, которое \"отражается\" из вторичной обмотки на обратном ходе, когда идет передача энергии в "
+    "нагрузку.\nОтраженное напряжение вычисляется по выходному напряжению через коэфициент трансформации, "
+    "как для обычного трансформатора.";
+inline constexpr const char* kContinuityHint =
+    "Неразрывность тока означает, что при передаче энергии на обратном ходе передается не вся энергия, "
+    "запасенная в сердечнике.\nВ индуктивности остается некоторая часть тока, и при открытии ключа в нем "
+    "сразу начинает течь этот, оставшийся не израсходованным, ток.\n0% соответствует разрывному току.\n"
+    "Величина неразрывности показывает, какая часть тока остается неизрасходованной.";
 
 // The numbers above from a program's enumeration `Control` of the window, which names these
 // controls as the three programs do (kUmin, kUnom, kUmax, kSupplyDc, kSupplyAc, kSwitchVoltage …).
