@@ -257,19 +257,19 @@ void CCoresDlg::addByDimensionsClicked() {
     }
     if (!addByDimensions_) return leaveAddModes();
     addByData_ = 0;
-    enableAddFields();
-    emptyCoreFields();
-    const std::string typed = selection(kCoreList) >= 0 ? std::string() : coreName_;
-    setSelection(kCoreList, -1);
-    coreName_ = typed;
-    UpdateData(false);
-    invalidate();
+    enterAddMode();
 }
 
 void CCoresDlg::addByDataClicked() {
     UpdateData(true);
     if (!addByData_) return leaveAddModes();
     addByDimensions_ = 0;
+    enterAddMode();
+}
+
+// Either add mode begins with empty core fields and no core chosen; a name typed while no
+// core was chosen stays as the new core's name.
+void CCoresDlg::enterAddMode() {
     enableAddFields();
     emptyCoreFields();
     const std::string typed = selection(kCoreList) >= 0 ? std::string() : coreName_;

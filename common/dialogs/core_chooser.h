@@ -71,6 +71,7 @@ private:
     void shapeChosen();
     void addByDimensionsClicked();
     void addByDataClicked();
+    void enterAddMode();
     void enableAddFields();
     void leaveAddModes();
     void emptyCoreFields();
