@@ -601,22 +601,30 @@ TransformerRun calculateTransformer(TransformerFields& f, const suite::WireTable
 }
 
 bool followBobbinSize(TransformerFields& f, int field) {
+    // A typed dimension that no core can have (1e20 mm) is not echoed into the bobbin size:
+    // the bobbin field is emptied, and the calculation refuses the dimension.
+    const auto size = [](std::string& text) -> std::optional<double> {
+        const double value = suite::parseNumber(text);
+        if (!suite::rangeRefusal("", value, Quantity::CoreSize).empty()) return std::nullopt;
+        return value;
+    };
+    // The bobbin field shows the dimension plus `add`, or nothing.
+    const auto follow = [](std::string& bobbin, std::optional<double> dimension, double add) {
+        bobbin = dimension ? formatFixed(*dimension + add, 1) : "";
+        return true;
+    };
     if (f.core == kRing) {
         if (field == 1) {
-            const double D = suite::parseNumber(f.lst), d = suite::parseNumber(f.hst);
-            f.hkar = formatFixed((D - d) / 2 + 1, 1);
-            return true;
+            const std::optional<double> D = size(f.lst), d = size(f.hst);
+            return follow(f.hkar, D && d ? std::optional<double>((*D - *d) / 2) : std::nullopt, 1);
         }
-        if (field == 2) {
-            f.hkar1 = formatFixed(suite::parseNumber(f.lok) + 1, 1);
-            return true;
-        }
+        if (field == 2) return follow(f.hkar1, size(f.lok), 1);
         return false;
     }
     switch (field) {
-        case 0: f.hkar = formatFixed(suite::parseNumber(f.lst) + 2, 1); return true;
-        case 1: f.hkar1 = formatFixed(suite::parseNumber(f.hst) + 2, 1); return true;
-        case 3: f.lkar = formatFixed(suite::parseNumber(f.hok) - 2, 1); return true;
+        case 0: return follow(f.hkar, size(f.lst), 2);
+        case 1: return follow(f.hkar1, size(f.hst), 2);
+        case 3: return follow(f.lkar, size(f.hok), -2);
     }
     return false;
 }

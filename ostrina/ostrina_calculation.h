@@ -68,8 +68,9 @@ TransformerRun calculateTransformer(TransformerFields& f, const suite::WireTable
 
 // The bobbin size written while a core dimension is typed (the field it goes to, its text).
 // `field` is 0 for the first dimension (Ls or D), 1 for Hs or d, 2 for Lok or H, 3 for Hok.
-// Each dimension text has its commas made points first. Returns false when the typed
-// dimension changes no bobbin size for this shape.
+// Each dimension text has its commas made points first. A dimension outside the plausible
+// core sizes empties the bobbin field. Returns false when the typed dimension changes no
+// bobbin size for this shape.
 bool followBobbinSize(TransformerFields& f, int field);
 
 }  // namespace ostrina

@@ -142,6 +142,18 @@ TEST(OstrinaCalculation, BobbinSizesFollowTypedDimensions) {
     EXPECT_EQ(f.hkar, "11.0");
     EXPECT_TRUE(followBobbinSize(f, 2));
     EXPECT_EQ(f.hkar1, "16.0");
+    // A dimension no core can have is not echoed: the bobbin field is emptied.
+    f.lok = "1e20";
+    EXPECT_TRUE(followBobbinSize(f, 2));
+    EXPECT_EQ(f.hkar1, "");
+    f.hst = "-5";
+    EXPECT_TRUE(followBobbinSize(f, 1));
+    EXPECT_EQ(f.hkar, "");
+    f.core = kPL, f.lst = "1e20", f.hst = "20", f.hok = "1e20";
+    for (int field : {0, 1, 3}) EXPECT_TRUE(followBobbinSize(f, field));
+    EXPECT_EQ(f.hkar, "");
+    EXPECT_EQ(f.hkar1, "22.0");
+    EXPECT_EQ(f.lkar, "");
 }
 
 // ---- The window diagram ------------------------------------------------------------------
