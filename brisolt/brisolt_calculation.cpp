@@ -219,6 +219,7 @@ std::vector<std::string> calculateFlyback(FlybackFields& f, const suite::PowderR
                 if (!why.empty()) return stop(ownedBy(why, s.field, owner));
             }
         }
+        if (!ring.refusal.empty()) return stop(ring.refusal);
         const struct {
             const char* field;
             double value;

@@ -133,8 +133,9 @@ void CBrisoltDlg::refreshAfterLoad() {
     UpdateData(false);
     // A name that is only the beginning of an entry becomes the entry's whole text before
     // its file is read; a material that cannot be read gives way to the fallback one,
-    // while the box shows what the file named (nothing when no entry begins with it).
-    if (selectMaterialEntry() < 0 || !loadMaterial()) {
+    // while the box shows what the file named (nothing when no entry begins with it). The
+    // fallback is read only when it is another file than the one that failed.
+    if ((selectMaterialEntry() < 0 || !loadMaterial()) && materialName_ != kFallbackMaterial) {
         materialName_ = kFallbackMaterial;
         loadMaterial();
     }

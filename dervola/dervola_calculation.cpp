@@ -124,6 +124,7 @@ std::string refusal(const Inputs& in, const RingCore& c, const suite::PowderMate
     if (in.rings > kMaxRings)
         return "Расчеты прерваны.\nЗначение \"Число колец в пакете\" должно быть от 1 до " + std::to_string(kMaxRings) +
                ".";
+    if (!c.refusal.empty()) return c.refusal;
     if (std::string why = positiveInRange("Наружный диаметр, мм", c.OD, Quantity::CoreSize); !why.empty()) return why;
     if (!(c.ID > 0) || !(c.ID < c.OD))
         return "Расчеты прерваны.\nЗначение \"Внутрнний диамтр, мм\" должно быть больше нуля и меньше наружного "

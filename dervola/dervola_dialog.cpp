@@ -114,7 +114,7 @@ bool CDervolaDlg::loadMaterial() {
     // A file that cannot be read, or lacks its initial permeability, changes nothing: the
     // material in force stays whole.
     suite::PowderMaterial loaded;
-    if (!loaded.load(dataFolder() + "Powder_Materials/", materialName_)) return false;
+    if (!loadMaterialFile(loaded)) return false;
     material_ = std::move(loaded);
     return true;
 }
@@ -148,11 +148,13 @@ void CDervolaDlg::refreshAfterLoad() {
     UpdateData(false);
     limitRingCount();
     // The name becomes its list entry's whole text before the file is loaded; when neither
-    // it nor the fallback can be loaded, the material in force stays selected.
+    // it nor the fallback can be loaded, the material in force stays selected. The fallback
+    // is read only when it is another file than the one that failed.
     const std::string inForce = material_.name;
     if (selectMaterialEntry() < 0 || !loadMaterial()) {
+        const bool fallbackFailed = materialName_ == kFallbackMaterial;
         materialName_ = kFallbackMaterial;
-        if (selectMaterialEntry() < 0 || !loadMaterial()) {
+        if (fallbackFailed || selectMaterialEntry() < 0 || !loadMaterial()) {
             materialName_ = inForce;
             selectMaterialEntry();
         }

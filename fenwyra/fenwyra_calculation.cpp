@@ -84,6 +84,7 @@ std::string refusal(const PfcFields& f, double Umin, double Umax, double F, doub
         return why;
     }
 
+    if (!c.refusal.empty()) return c.refusal;
     const struct {
         const char* field;
         double value;

@@ -63,7 +63,8 @@ void checkFamily(suite::CatalogueFamily family, const std::uint8_t* data, std::s
     std::filesystem::remove(folder + "Bases_Cores/" + suite::CoreCatalogue::userFile(family), ec);
 
     suite::CoreCatalogue catalogue;
-    fuzz::require(catalogue.load(folder, family, true).empty(), "a catalogue that is there is reported missing");
+    for (const std::string& message : catalogue.load(folder, family, true))
+        fuzz::require(message.find("отсутствует") == std::string::npos, "a catalogue that is there is reported missing");
     const std::vector<std::string> names = catalogue.names();
     const bool ferrite = family == suite::CatalogueFamily::Ferrite;
     for (std::size_t i = 0; i < names.size() && i < kLookedUp; ++i) {

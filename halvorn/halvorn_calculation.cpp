@@ -133,6 +133,7 @@ std::string refusal(const ChokeFields& f, double L, double Uon, double Uoff, dou
     if (n > kMaxRings)
         return "Расчеты прерваны.\nЗначение \"Число колец в пакете\" должно быть от 1 до " + std::to_string(kMaxRings) +
                ".";
+    if (!c.refusal.empty()) return c.refusal;
     if (!(why = positiveInRange("Наружный диаметр, мм", c.OD, Quantity::CoreSize)).empty()) return why;
     if (!(c.ID > 0) || !(c.ID < c.OD))
         return "Расчеты прерваны.\nЗначение \"Внутрнний диаметр, мм\" должно быть больше нуля и меньше наружного "

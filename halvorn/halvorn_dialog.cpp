@@ -139,8 +139,9 @@ std::string CHalvornDlg::proposedSaveName() const {
 
 void CHalvornDlg::refreshAfterLoad() {
     UpdateData(false);
-    // The name becomes its list entry's whole text before the file is loaded.
-    if (selectMaterialEntry() < 0 || !loadMaterial()) {
+    // The name becomes its list entry's whole text before the file is loaded. The fallback
+    // is read only when it is another file than the one that failed.
+    if ((selectMaterialEntry() < 0 || !loadMaterial()) && materialName_ != traits().fallbackMaterial) {
         materialName_ = traits().fallbackMaterial;
         if (selectMaterialEntry() >= 0) loadMaterial();
     }

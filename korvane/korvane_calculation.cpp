@@ -241,6 +241,7 @@ FlybackOutcome calculateFlyback(FlybackFields& f, const FerriteCore& core, const
     for (int i = 0; i < 5; ++i)
         if (inUse[i] && !(I2[i] > 0))
             return refuse(suite::flyback::secondaryWithoutCurrent(i));
+    if (!core.refusal.empty()) return refuse(core.refusal);
     if (!(core.Ae > 0) || !(core.le > 0) || !(core.An > 0) || core.mu <= 0)
         return refuse("Расчеты прерваны.\nУ выбранного сердечника нет данных Ae, An, le или mu.");
     if (!(material.mu > 0) || !(material.Bmax > 0) || !(material.Bmmax > 0))

@@ -161,6 +161,7 @@ ZcsOutcome calculateZcs(ZcsFields& f, const FerriteCore& core, const suite::Ferr
         else
             ranges.push_back(
                 rangeRefusal("Индуктивность сердечника (AL), нГн/виток^2", gapOrAl, Quantity::InductanceFactor));
+        ranges.push_back(core.refusal);
         ranges.push_back(rangeRefusal("Площадь сечения сердечника, Ae", core.Ae, Quantity::CoreArea));
         ranges.push_back(rangeRefusal("Площадь окна, An", core.An, Quantity::CoreArea));
         ranges.push_back(rangeRefusal("Длина средней линии, le", core.le, Quantity::CoreLength));

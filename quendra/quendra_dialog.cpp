@@ -160,7 +160,8 @@ void CQuendraDlg::refreshAfterLoad() {
     const int entry = findItemPrefix(kMaterial, materialName_);
     if (entry >= 0) materialName_ = itemText(kMaterial, entry);
     UpdateData(false);
-    if (!loadMaterial()) {
+    // The fallback is read only when it is another file than the one that failed.
+    if (!loadMaterial() && materialName_ != kFallbackMaterial) {
         materialName_ = kFallbackMaterial;
         loadMaterial();
     }

@@ -51,6 +51,7 @@ std::string refusal(double Umin, double Umax, double F, double J, double U2min, 
     if (std::string why = suite::pfcPositiveInRange("Число колец в пакете", rings, Quantity::RingCount); !why.empty())
         return why;
 
+    if (!c.refusal.empty()) return c.refusal;
     const struct {
         const char* field;
         double value;

@@ -173,6 +173,7 @@ std::vector<std::string> calculatePushPull(PushPullFields& f, const PushPullCore
             suite::rangeRefusalOrZero("Диаметр провода (желаемый), мм", valueOf(f.d1), Quantity::WireDiameter);
         if (!r.empty()) return refuse(ownedBy(r, "Диаметр провода (желаемый), мм", "первичной обмотки"));
     }
+    if (!core.refusal.empty()) return refuse(core.refusal);
     const struct {
         const char* what;
         double value;

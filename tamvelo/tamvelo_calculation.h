@@ -51,6 +51,9 @@ struct PushPullFields {
 struct PushPullCore {
     double Ae = 0, An = 0, le = 0, mu = 0, Ve = 0;  // mm², mm², mm, -, cm³
     int shape = 0;                                  // 0 E, 1 EI, 2 ER, 3 ETD, 4 R, 5 other
+    // The catalogue's refusal of the record's values (CoreCatalogue::recordRefusal), which
+    // the calculation shows instead of a design; the values are then 0.
+    std::string refusal{};
 };
 
 // The allowed specific core loss of the design flux density, mW/cm³.

@@ -130,7 +130,7 @@ void CTamveloDlg::showAmplitudeHints() {
         for (int k = 0; k < 4; ++k) setHint(r.row[k], r.text.empty() ? std::string(r.first) : r.text);
 }
 
-bool CTamveloDlg::loadMaterial() { return material_.load(dataFolder() + "Ferrites_Materials/", materialName_); }
+bool CTamveloDlg::loadMaterial() { return loadMaterialFile(material_); }
 
 void CTamveloDlg::loadCoresAndSelect() {
     // The chooser's opening and "Применить" without its window.
@@ -138,7 +138,7 @@ void CTamveloDlg::loadCoresAndSelect() {
     if (chooser.applyWithoutWindow()) {
         const suite::ChosenCore& c = chooser.chosen();
         coreName_ = c.name;
-        core_ = {c.Ae, c.An, c.le, c.mu, c.Ve, c.shape};
+        core_ = {c.Ae, c.An, c.le, c.mu, c.Ve, c.shape, c.refusal};
     } else {
         core_ = {};
     }
@@ -161,7 +161,7 @@ void CTamveloDlg::chooseCore() {
     if (chooser.DoModal() != dlg::IDOK) return;
     const suite::ChosenCore& c = chooser.chosen();
     coreName_ = c.name;
-    core_ = {c.Ae, c.An, c.le, c.mu, c.le * c.Ae / 1000, c.shape};
+    core_ = {c.Ae, c.An, c.le, c.mu, c.Ve, c.shape, c.refusal};
     UpdateData(false);
     Calculate();
 }

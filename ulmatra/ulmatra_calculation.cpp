@@ -131,6 +131,7 @@ std::string refusal(const ConverterFields& f, const Inputs& in, const RingCore& 
     if (in.rings > kMaxRings)
         return stopped(std::string("Значение \"") + kFieldRings + "\" должно быть от 1 до " +
                        std::to_string(kMaxRings) + ".");
+    if (!c.refusal.empty()) return c.refusal;
     if (std::string why = positiveInRange(kFieldOD, c.OD, Quantity::CoreSize); !why.empty()) return why;
     if (std::string why = positiveInRange(kFieldID, c.ID, Quantity::CoreSize); !why.empty()) return why;
     if (!(c.ID < c.OD))

@@ -148,7 +148,7 @@ void CUlmatraDlg::Calculate() {
 // roll-off points never mix with the permeability of the material before.
 bool CUlmatraDlg::loadMaterial() {
     suite::PowderMaterial loaded;
-    if (!loaded.load(dataFolder() + "Powder_Materials/", materialName_)) {
+    if (!loadMaterialFile(loaded)) {
         // With nothing in force yet, the refusal of the calculation names the material.
         if (materialInForce_.empty()) material_.name = materialName_;
         return false;
@@ -175,8 +175,10 @@ void CUlmatraDlg::materialSelected() {
 // material in force stays, and the list shows it.
 void CUlmatraDlg::selectLoadedMaterial() {
     if (selectMaterialEntry() >= 0 && loadMaterial()) return;
+    // The fallback is read only when it is another file than the one that failed.
+    const bool fallbackFailed = materialName_ == kLoadFallbackMaterial;
     materialName_ = kLoadFallbackMaterial;
-    if (selectMaterialEntry() >= 0 && loadMaterial()) return;
+    if (!fallbackFailed && selectMaterialEntry() >= 0 && loadMaterial()) return;
     materialName_ = materialInForce_;
     selectMaterialEntry();
 }

@@ -145,6 +145,7 @@ private:
         using suite::rangeRefusal, suite::rangeRefusalOrZero;
         if (w_.empty()) return refuse(suite::kNoWiresMessage);
         if (core_.name.empty()) return refuse(kNoCore);
+        if (!core_.refusal.empty()) return refuse(core_.refusal);
         F_ = suite::parseNumber(f_.F);
         D_ = suite::parseNumber(f_.D);
         td_ = suite::parseNumber(f_.deadTime);

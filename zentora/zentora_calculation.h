@@ -79,6 +79,9 @@ struct PulseFields {
 struct RingCore {
     std::string name;
     double OD = 0, ID = 0, OH = 0, Ae = 0, le = 0;  // mm, mm², mm
+    // The catalogue's refusal of the record's values (CoreCatalogue::recordRefusal), which
+    // the calculation shows instead of a design; the values are then 0.
+    std::string refusal{};
 };
 
 struct PulseOutcome {

@@ -231,7 +231,7 @@ void CZentoraDlg::showRestoredStates() {
     syncSpins();
 }
 
-bool CZentoraDlg::loadMaterial() { return material_.load(dataFolder() + "Ferrites_Materials/", materialName_); }
+bool CZentoraDlg::loadMaterial() { return loadMaterialFile(material_); }
 
 void CZentoraDlg::readCoreCatalogue() {
     clearItems(kCore);
@@ -242,7 +242,9 @@ void CZentoraDlg::readCoreCatalogue() {
         showMessage("В папке с программой отсутствует файл базы данных сердечников!");
         return;
     }
-    rings_.setText(file.text);
+    const std::string message = rings_.loadText(file.text, suite::CatalogueFamily::FerriteRings,
+                                                programFolder() + kRingCatalogue);
+    if (!message.empty()) showMessage(message);
     for (const std::string& name : rings_.names()) addItem(kCore, name);
 }
 
@@ -265,6 +267,8 @@ void CZentoraDlg::takeSelectedCore() {
     }
     setSelection(kCore, coreIndex_);
     core_.name = coreName_ = itemText(kCore, coreIndex_);
+    core_.refusal = rings_.recordRefusal(core_.name);
+    if (!core_.refusal.empty()) return;
     core_.OD = numberOf(rings_.value(core_.name, "OD"));
     core_.ID = numberOf(rings_.value(core_.name, "ID"));
     core_.OH = numberOf(rings_.value(core_.name, "OH"));
@@ -423,7 +427,8 @@ void CZentoraDlg::refreshAfterLoad() {
     setSelection(kOrder, fields_.order);
     showEnableRules();
     if (materialName_.empty()) materialName_ = kFallbackMaterial;
-    if (selectMaterialEntry() < 0 || !loadMaterial()) {
+    // The fallback is read only when it is another file than the one that failed.
+    if ((selectMaterialEntry() < 0 || !loadMaterial()) && materialName_ != kFallbackMaterial) {
         materialName_ = kFallbackMaterial;
         selectMaterialEntry();
         loadMaterial();

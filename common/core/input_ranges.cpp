@@ -26,6 +26,15 @@ InputRange inputRange(Quantity q) {
         case Quantity::RingCount: return {1, 100};
         case Quantity::FrequencyHz: return {1, 100000};
         case Quantity::InsulationThickness: return {0, 10};
+        case Quantity::WireMass: return {0.0001, 1000};
+        case Quantity::LossTableFluxDensity: return {0.1, 5000};
+        case Quantity::LossDensity: return {0.0001, 10000000};
+        case Quantity::FieldStrength: return {0, 1000000};
+        case Quantity::PermeabilityFraction: return {0.0001, 10};
+        // Micrometals' four factors span 4e-16 to 5e10 as the maker gives them (B in gauss) and
+        // 1e-6 to 32 converted to tesla; Magnetics' k0 lies between 1 and a few thousand.
+        case Quantity::LossCoefficient: return {1e-20, 1e14};
+        case Quantity::LossExponent: return {0.5, 5};
     }
     return {};
 }

@@ -3,6 +3,8 @@
 // calculations use. Beyond "positive", an input outside its range is refused with a message
 // naming the field and the range: the ranges are wide enough never to refuse a real part,
 // and narrow enough that no calculation meets a number that overflows its counts or loops.
+// The values of the data files (wire table, materials, catalogues) are held to the same
+// table when they are read (core/data_file_check.h), in the units of their files.
 
 #include <string>
 
@@ -29,6 +31,13 @@ enum class Quantity {
     RingCount,             // rings in a stack
     FrequencyHz,           // mains frequency, Hz
     InsulationThickness,   // insulation between layers or windings, mm (0: none)
+    WireMass,              // mass of one metre of wire, g/m
+    LossTableFluxDensity,  // flux densities of a ferrite loss table, mT (as its file gives them)
+    LossDensity,           // specific core loss, mW/cm³
+    FieldStrength,         // DC field of a powder roll-off point, A/m
+    PermeabilityFraction,  // permeability at a roll-off point as a fraction of the initial one
+    LossCoefficient,       // factor of a powder loss formula (k0 .. k3)
+    LossExponent,          // exponent of flux density or frequency in a power-law loss formula
 };
 
 struct InputRange {

@@ -149,6 +149,14 @@ std::string tidyNumberText(std::string text) {
     return text;
 }
 
+std::string formatSignificant(double value, int digits) {
+    if (!std::isfinite(value)) return "(не число)";
+    char text[40];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+    if (ec != std::errc()) return "(не число)";
+    return std::string(text, end);
+}
+
 std::string tidyDiameter(double millimetres) { return tidyNumberText(formatFixed(millimetres, 3)); }
 
 ValueWithUnit formatInductance(double uH) {

@@ -39,6 +39,11 @@ std::string formatFixed(double value, int decimals);
 // "%i"
 std::string formatInt(long long value);
 
+// A number for a message about what a damaged file or a hostile input holds: `digits`
+// significant digits, with the power of ten when it is far from 1 (printf's "%.*g": with 6
+// digits "1e+300", "1.5e+15", "1e-09", "116.9"); "(не число)" when it is not finite.
+std::string formatSignificant(double value, int digits);
+
 // A wire diameter: "%.3f" with trailing zeros and a trailing point removed
 // (1.500 -> "1.5", 1.000 -> "1", 10 -> "10").
 std::string tidyDiameter(double millimetres);

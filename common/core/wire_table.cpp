@@ -7,22 +7,39 @@
 
 namespace suite {
 
-WireTable WireTable::fromText(const std::string& text) {
+namespace {
+// The table of `text`; with a check, a wire with a value outside its range is left out.
+WireTable buildTable(const std::string& text, DataFileCheck* check) {
     WireTable t;
     const KeyIndex keys(text);
-    for (int n = 1; n <= kMaxWires; ++n) {
-        std::string d = keys.value("d" + std::to_string(n));
+    for (int n = 1; n <= WireTable::kMaxWires; ++n) {
+        const std::string number = std::to_string(n);
+        std::string d = keys.value("d" + number);
         if (d.empty()) break;
-        std::string diz = keys.value("diz" + std::to_string(n));
+        std::string diz = keys.value("diz" + number);
         if (diz.empty()) break;
-        std::string m = keys.value("m" + std::to_string(n));
-        t.d.push_back(parseNumber(d));
-        t.diz.push_back(parseNumber(diz));
-        t.m.push_back(parseNumber(m));
+        std::string m = keys.value("m" + number);
+        const double bare = parseNumber(d), insulated = parseNumber(diz), mass = parseNumber(m);
+        if (check) {
+            // Every value is checked, so that the message counts them all.
+            const std::string wire = "у провода № " + number;
+            const bool bareUsable = check->inRange(wire, "d" + number, bare, Quantity::WireDiameter);
+            const bool insulatedUsable = check->inRange(wire, "diz" + number, insulated, Quantity::WireDiameter);
+            const bool massUsable = check->inRangeOrZero(wire, "m" + number, mass, Quantity::WireMass);
+            if (!bareUsable || !insulatedUsable || !massUsable) continue;
+        }
+        t.d.push_back(bare);
+        t.diz.push_back(insulated);
+        t.m.push_back(mass);
     }
     for (double dia : t.d) t.S.push_back(dia * dia * std::numbers::pi * 0.25);
     return t;
 }
+}  // namespace
+
+WireTable WireTable::fromText(const std::string& text) { return buildTable(text, nullptr); }
+
+WireTable WireTable::fromText(const std::string& text, DataFileCheck& check) { return buildTable(text, &check); }
 
 WireTable::Standard WireTable::standardDiameter(double wanted) const {
     if (empty()) return {};

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_check.h"
+
 namespace suite {
 
 struct WireTable {
@@ -20,6 +22,9 @@ struct WireTable {
     // Builds the table from the text of Wire.txt: d1, diz1, d2, diz2, ... up to the first
     // wire that lacks either value, at most kMaxWires wires.
     static WireTable fromText(const std::string& text);
+    // The same, with each wire's values held to their plausible ranges: a wire with a value
+    // outside them is left out of the table, and `check` tells which.
+    static WireTable fromText(const std::string& text, DataFileCheck& check);
 
     // The standard diameter for a wanted one: the first table diameter not smaller than
     // it (the largest one for anything above it).

@@ -139,8 +139,7 @@ void CCoresDlg::setUpHints() {
 
 bool CCoresDlg::OnInitDialog() {
     setUpHints();
-    const std::string message = catalogue_.load(dataFolder_, family_, session().writeFiles);
-    if (!message.empty()) messageBox(message);
+    for (const std::string& message : catalogue_.load(dataFolder_, family_, session().writeFiles)) messageBox(message);
     disableCoreFields();
     // The shape whose list holds the core, so that a core of any shape opens in its own list.
     CoreShape shape = chooserShapeOfCoreName(wantedCore_);
@@ -200,6 +199,12 @@ void CCoresDlg::coreSelected() {
     an_ = catalogue_.value(coreName_, "An");
     le_ = catalogue_.value(coreName_, "le");
     mu_ = catalogue_.value(coreName_, "mu");  // shown as the record has it
+    if (!catalogue_.recordRefusal(coreName_).empty()) {
+        // Values no core can have: shown as the file holds them, nothing worked out of them.
+        ve_.clear();
+        UpdateData(false);
+        return;
+    }
     double Ae = parseNumber(ae_), An = parseNumber(an_), le = parseNumber(le_);
     if (shape() == CoreShape::Ring) {
         // The record holds the inner diameter; the window is its circle.
@@ -335,8 +340,11 @@ bool CCoresDlg::apply() {
     UpdateData(true);
     const int index = selection(kCoreList);
     if (index < 0) return false;
+    chosen_ = {};
     chosen_.name = itemText(kCoreList, index);
     chosen_.shape = shape_;
+    chosen_.refusal = catalogue_.recordRefusal(chosen_.name);
+    if (!chosen_.refusal.empty()) return true;  // the main window shows the refusal instead of a design
     chosen_.Ae = parseDecimal(ae_);
     chosen_.An = parseDecimal(an_);
     chosen_.le = parseDecimal(le_);

@@ -38,6 +38,9 @@ struct ChosenCore {
     std::string name;
     int shape = 0;  // the shape code (cores::shapeOfCode)
     double Ae = 0, An = 0, le = 0, mu = 0, Ve = 0;  // mm², mm², mm, -, cm³
+    // The catalogue's refusal of the core's values (CoreCatalogue::recordRefusal), for the
+    // calculation to show instead of a design; the values are then 0.
+    std::string refusal{};
 };
 
 class CCoresDlg : public dlg::Dialog {

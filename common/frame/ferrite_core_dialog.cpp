@@ -78,9 +78,7 @@ void FerriteCoreDialog::setWireHints(int currentDensity, int useDiameters) {
     setHint(useDiameters, kUseDiametersHint);
 }
 
-bool FerriteCoreDialog::loadMaterial() {
-    return material_.load(dataFolder() + "Ferrites_Materials/", materialName_);
-}
+bool FerriteCoreDialog::loadMaterial() { return loadMaterialFile(material_); }
 
 void FerriteCoreDialog::fillCoreList() {
     clearItems(ids_.core);
@@ -129,8 +127,8 @@ void FerriteCoreDialog::clearCoreAndResults() {
 }
 
 void FerriteCoreDialog::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), CatalogueFamily::Ferrite, session().writeFiles);
-    if (!message.empty()) showMessage(message);
+    for (const std::string& message : catalogue_.load(dataFolder(), CatalogueFamily::Ferrite, session().writeFiles))
+        showMessage(message);
     selectRememberedCore();
 }
 
@@ -152,13 +150,18 @@ void FerriteCoreDialog::coreSelected() {
     le_ = catalogue_.value(coreName_, "le");
     mu_ = catalogue_.value(coreName_, "mu");
     std::string k1 = catalogue_.value(coreName_, "k1"), k2 = catalogue_.value(coreName_, "k2");
-    core_.Ae = parseNumber(ae_);
-    core_.An = parseNumber(an_);
-    core_.le = parseNumber(le_);
-    core_.mu = parseInteger(mu_);
-    core_.k1 = parseNumber(k1);
-    core_.k2 = parseNumber(k2);
-    ve_ = formatFixed(core_.le * core_.Ae / 1000, 3);
+    core_ = {};
+    core_.refusal = catalogue_.recordRefusal(coreName_);
+    if (core_.refusal.empty()) {
+        core_.Ae = parseNumber(ae_);
+        core_.An = parseNumber(an_);
+        core_.le = parseNumber(le_);
+        core_.mu = parseInteger(mu_);
+        core_.k1 = parseNumber(k1);
+        core_.k2 = parseNumber(k2);
+    }
+    // A refused record is designed on in no way: not even its volume is worked out.
+    ve_ = core_.refusal.empty() ? formatFixed(core_.le * core_.Ae / 1000, 3) : "";
     UpdateData(false);
     Calculate();
 }

@@ -30,7 +30,7 @@ PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string 
     onSelChange(this->traits().materialCombo, [this] { materialSelected(); });
 }
 
-bool PowderRingDialog::loadMaterial() { return material_.load(dataFolder() + "Powder_Materials/", materialName_); }
+bool PowderRingDialog::loadMaterial() { return loadMaterialFile(material_); }
 
 void PowderRingDialog::materialSelected() {
     if (takeChosenMaterial()) Calculate();
@@ -112,8 +112,8 @@ void PowderRingDialog::fillCoreList() {
 }
 
 void PowderRingDialog::loadCoresAndSelect() {
-    const std::string message = catalogue_.load(dataFolder(), CatalogueFamily::Powder, session().writeFiles);
-    if (!message.empty()) showMessage(message);
+    for (const std::string& message : catalogue_.load(dataFolder(), CatalogueFamily::Powder, session().writeFiles))
+        showMessage(message);
     fillCoreList();
     selectCurrentCore();
 }
@@ -139,7 +139,10 @@ void PowderRingDialog::coreSelected() {
     height_ = catalogue_.value(coreName_, "H");
     *ae_ = catalogue_.value(coreName_, "Ae");
     le_ = catalogue_.value(coreName_, "le");
-    ring_ = {parseNumber(od_), parseNumber(id_), parseNumber(height_), parseNumber(*ae_), parseNumber(le_)};
+    ring_ = {};
+    ring_.refusal = catalogue_.recordRefusal(coreName_);
+    if (ring_.refusal.empty())
+        ring_ = {parseNumber(od_), parseNumber(id_), parseNumber(height_), parseNumber(*ae_), parseNumber(le_)};
     UpdateData(false);
     Calculate();
 }

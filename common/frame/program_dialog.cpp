@@ -108,7 +108,10 @@ bool ProgramDialog::readWireTable() {
         EndDialog(dlg::IDCANCEL);
         return false;
     }
-    wires_ = WireTable::fromText(file.text);
+    DataFileCheck check;
+    wires_ = WireTable::fromText(file.text, check);
+    if (!check.clean())
+        showMessage(check.message(path, "Провода с неверными значениями не включены в таблицу проводов."));
     if (wires_.empty()) {
         // Every calculation picks its wire from this table: without one nothing can work.
         showMessage("Файл " + path + " не содержит ни одного провода.\nДо свидания!");
@@ -118,8 +121,16 @@ bool ProgramDialog::readWireTable() {
     return true;
 }
 
+namespace {
+std::string materialFolderName(MaterialFamily family) {
+    return family == MaterialFamily::Powder ? "Powder_Materials" : "Ferrites_Materials";
+}
+}  // namespace
+
+std::string ProgramDialog::materialFolder() const { return dataFolder_ + materialFolderName(traits_.materials) + "/"; }
+
 bool ProgramDialog::listMaterials() {
-    const std::string folder = traits_.materials == MaterialFamily::Powder ? "Powder_Materials" : "Ferrites_Materials";
+    const std::string folder = materialFolderName(traits_.materials);
     clearItems(traits_.materialList);
     for (const std::string& file : listFiles(dataFolder_ + folder, "*.txt")) addItem(traits_.materialList, file);
     clearItems(traits_.materialCombo);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/data_file_check.h"
 #include "core/parameter_file.h"
 #include "core/wire_table.h"
 #include "dialog/dialog.h"
@@ -59,6 +60,16 @@ protected:
     virtual void showRestoredStates() {}
     // Loads the material file named materialName_; false when it cannot be read.
     virtual bool loadMaterial() { return true; }
+    // The folder of the program's material files in the data folder, with a trailing separator.
+    std::string materialFolder() const;
+    // Loads the material file named materialName_ into `material` (a FerriteMaterial or a
+    // PowderMaterial), showing why when its values are refused; false when it is not loaded.
+    template <class Material>
+    bool loadMaterialFile(Material& material) {
+        const DataFileLoad loaded = material.load(materialFolder(), materialName_);
+        if (!loaded.refusal.empty()) showMessage(loaded.refusal);
+        return loaded.loaded;
+    }
     // Fills the core list, selects the remembered core and runs the first calculation.
     virtual void loadCoresAndSelect() {}
     // The core data fields are enabled only while a core is being added.

@@ -1,5 +1,9 @@
 #include "magnetics/core_catalogue.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "core/data_file_check.h"
 #include "core/input_ranges.h"
 #include "core/key_lookup.h"
 #include "core/numbers.h"
@@ -30,6 +34,57 @@ bool hasControlCharacter(std::string_view utf8) {
         if (isControlOrBreak(c)) return true;
     return false;
 }
+
+// A value of a family's records and the quantity it is.
+struct RecordValue {
+    const char* key;
+    Quantity quantity;
+};
+
+std::vector<RecordValue> recordValues(CatalogueFamily family, const std::string& name) {
+    switch (family) {
+        case CatalogueFamily::Ferrite:
+            return {{"Ae", Quantity::CoreArea},
+                    {"An", isFerriteRingName(name) ? Quantity::CoreSize : Quantity::CoreArea},
+                    {"le", Quantity::CoreLength},
+                    {"mu", Quantity::Permeability},
+                    {"k1", Quantity::InductanceFactor},
+                    {"k2", Quantity::GapExponent}};
+        case CatalogueFamily::Powder:
+            return {{"OD", Quantity::CoreSize}, {"ID", Quantity::CoreSize}, {"H", Quantity::CoreSize},
+                    {"Ae", Quantity::CoreArea}, {"le", Quantity::CoreLength}};
+        case CatalogueFamily::FerriteRings:
+            return {{"OD", Quantity::CoreSize}, {"ID", Quantity::CoreSize}, {"OH", Quantity::CoreSize},
+                    {"Ae", Quantity::CoreArea}, {"le", Quantity::CoreLength}};
+    }
+    return {};
+}
+
+// Holds the values of the record `name` of `records` to their ranges. A missing value, or
+// 0, is not checked: every calculation refuses a core without it with its own message.
+void checkRecord(const CoreCatalogue& records, CatalogueFamily family, const std::string& name,
+                 DataFileCheck& check) {
+    const std::string owner = "у сердечника \"" + name + "\"";
+    for (const RecordValue& v : recordValues(family, name)) {
+        std::string text = records.value(name, v.key);
+        const double value = parseNumber(text);
+        if (value != 0) check.inRange(owner, v.key, value, v.quantity);
+    }
+}
+
+// The message on the values of one catalogue file (its text) outside their ranges.
+std::string fileValuesMessage(const std::string& text, CatalogueFamily family, const std::string& path) {
+    CoreCatalogue file;
+    file.setText(text);
+    DataFileCheck check;
+    std::vector<std::string> checked;  // a name held twice reads the first record only
+    for (const std::string& name : file.names()) {
+        if (std::find(checked.begin(), checked.end(), name) != checked.end()) continue;
+        checked.push_back(name);
+        checkRecord(file, family, name, check);
+    }
+    return check.message(path, "Расчет на сердечниках с неверными значениями не выполняется.");
+}
 }  // namespace
 
 std::string CoreCatalogue::shippedFile(CatalogueFamily f) {
@@ -40,18 +95,35 @@ std::string CoreCatalogue::userFile(CatalogueFamily f) {
     return f == CatalogueFamily::Ferrite ? "UserFerritesCores.txt" : "UserPowderCores.txt";
 }
 
-std::string CoreCatalogue::load(const std::string& dataFolder, CatalogueFamily family, bool createUserFile) {
+std::vector<std::string> CoreCatalogue::load(const std::string& dataFolder, CatalogueFamily family,
+                                             bool createUserFile) {
     const std::string folder = dataFolder + "Bases_Cores/";
-    std::string message;
-    TextRead shipped = readUtf16File(folder + shippedFile(family));
-    if (shipped.status == ReadStatus::TooLarge) message = tooLargeMessage(folder + shippedFile(family));
-    else if (!shipped.ok()) message = "В папке \"Bases_Cores\" отсутствует файл \"" + shippedFile(family) + "\"";
+    std::vector<std::string> messages;
+    family_ = family;
+    shippedPath_ = folder + shippedFile(family);
+    TextRead shipped = readUtf16File(shippedPath_);
+    if (shipped.status == ReadStatus::TooLarge) messages.push_back(tooLargeMessage(shippedPath_));
+    else if (!shipped.ok()) messages.push_back("В папке \"Bases_Cores\" отсутствует файл \"" + shippedFile(family) + "\"");
     userPath_ = folder + userFile(family);
     TextRead user = readUtf16File(userPath_);
     if (createUserFile && user.status == ReadStatus::CannotOpen && !fileExists(userPath_)) appendToFile(userPath_, "");
+    for (const auto& [file, path] : {std::pair{&shipped.text, &shippedPath_}, std::pair{&user.text, &userPath_}})
+        if (std::string message = fileValuesMessage(*file, family, *path); !message.empty())
+            messages.push_back(std::move(message));
     // A shipped file ending inside a line would swallow the user file's first header.
-    text_ = shipped.text + (endsInsideALine(shipped.text) ? "\r\n" : "") + user.text;
-    return message;
+    text_ = shipped.text + (endsInsideALine(shipped.text) ? "\r\n" : "");
+    userStart_ = text_.size();
+    text_ += user.text;
+    return messages;
+}
+
+std::string CoreCatalogue::loadText(std::string text, CatalogueFamily family, const std::string& path) {
+    text_ = std::move(text);
+    family_ = family;
+    shippedPath_ = path;
+    userPath_.clear();
+    userStart_ = std::string::npos;
+    return path.empty() ? std::string() : fileValuesMessage(text_, family, path);
 }
 
 std::vector<std::string> CoreCatalogue::names() const {
@@ -66,18 +138,33 @@ std::vector<std::string> CoreCatalogue::names() const {
     return result;
 }
 
-std::string CoreCatalogue::value(const std::string& name, const std::string& key) const {
+size_t CoreCatalogue::recordAt(const std::string& name) const {
     const std::string header = "[" + name + "]";
     for (size_t line = 0; line < text_.size(); line = nextLine(text_, line)) {
         if (text_.compare(line, header.size(), header) != 0) continue;
         const size_t after = header.size() + line;
         if (after < text_.size() && text_[after] != '\r' && text_[after] != '\n') continue;
-        // The record runs up to the next header line.
-        size_t start = nextLine(text_, line), end = start;
-        while (end < text_.size() && text_[end] != '[') end = nextLine(text_, end);
-        return lookupKey(std::string_view(text_).substr(start, end - start), key);
+        return line;
     }
-    return {};
+    return std::string::npos;
+}
+
+std::string CoreCatalogue::value(const std::string& name, const std::string& key) const {
+    const size_t header = recordAt(name);
+    if (header == std::string::npos) return {};
+    // The record runs up to the next header line.
+    size_t start = nextLine(text_, header), end = start;
+    while (end < text_.size() && text_[end] != '[') end = nextLine(text_, end);
+    return lookupKey(std::string_view(text_).substr(start, end - start), key);
+}
+
+std::string CoreCatalogue::recordRefusal(const std::string& name) const {
+    DataFileCheck check;
+    checkRecord(*this, family_, name, check);
+    if (check.clean()) return {};
+    const bool inUserFile = userStart_ != std::string::npos && recordAt(name) >= userStart_;
+    return "Расчеты прерваны.\n" + check.firstProblem(inUserFile ? userPath_ : shippedPath_) +
+           "\nВыберите другой сердечник или исправьте его данные в файле.";
 }
 
 std::string CoreCatalogue::heldName(std::string_view name) const {

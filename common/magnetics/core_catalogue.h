@@ -8,16 +8,23 @@
 
 namespace suite {
 
-enum class CatalogueFamily { Ferrite, Powder };
+// The ferrite cores and the powder rings of Bases_Cores, and Zentora's ferrite rings
+// (MalvikCores.txt of its program folder, one file without a user file).
+enum class CatalogueFamily { Ferrite, Powder, FerriteRings };
 
 class CoreCatalogue {
 public:
-    // Reads the shipped and the user file of the family from `dataFolder` (ending in a
-    // separator). A missing user file is created empty when `createUserFile` is set (a run
-    // that must write nothing, such as --calc, leaves the folder as it is). Returns the
-    // message to show when the shipped file is missing (empty when all is well).
-    std::string load(const std::string& dataFolder, CatalogueFamily family, bool createUserFile);
-    void setText(std::string text) { text_ = std::move(text); }
+    // Reads the shipped and the user file of the family (Ferrite or Powder) from
+    // `dataFolder` (ending in a separator). A missing user file is created empty when
+    // `createUserFile` is set (a run that must write nothing, such as --calc, leaves the
+    // folder as it is). Returns the messages to show: the shipped file is missing, and for
+    // each file one on its values outside their plausible ranges (none when all is well).
+    std::vector<std::string> load(const std::string& dataFolder, CatalogueFamily family, bool createUserFile);
+    // Takes the text of the one catalogue file at `path` of `family`; returns the message on
+    // its values outside their plausible ranges ("" when there is none).
+    std::string loadText(std::string text, CatalogueFamily family, const std::string& path);
+    // Takes a text of the ferrite family as it is, from no file.
+    void setText(std::string text) { loadText(std::move(text), CatalogueFamily::Ferrite, ""); }
     const std::string& text() const { return text_; }
 
     // Every record's name, in file order.
@@ -28,6 +35,11 @@ public:
     // The value of `key` in the record named exactly `name` (the first such record);
     // "" when there is none.
     std::string value(const std::string& name, const std::string& key) const;
+    // Why the record named `name` cannot be designed on: its first value outside the
+    // plausible range of its quantity (core/input_ranges.h), as the message a calculation
+    // shows instead of a design; "" when its values are usable (missing ones give 0, which
+    // the calculations refuse themselves).
+    std::string recordRefusal(const std::string& name) const;
 
     // Appends a record to the user file and to the text. False when the file cannot be written.
     // A user file that a hand edit left ending inside a line gets a line break first, so
@@ -39,13 +51,24 @@ public:
     // at all; false when it cannot be read or written. A file without them is not touched.
     bool removeNulsFromUserFile() const;
 
+    // The files of a family of Bases_Cores (Ferrite or Powder).
     static std::string userFile(CatalogueFamily family);
     static std::string shippedFile(CatalogueFamily family);
 
 private:
+    // Where the header line of the first record named `name` starts; npos when there is none.
+    size_t recordAt(const std::string& name) const;
+
     std::string text_;
+    CatalogueFamily family_ = CatalogueFamily::Ferrite;
+    std::string shippedPath_;
     std::string userPath_;
+    size_t userStart_ = std::string::npos;  // where the user file's text begins in text_
 };
+
+// A ferrite ring of the catalogue ("R …"): its `An` holds the inner diameter, and it has no
+// `mu` (the material's counts).
+inline bool isFerriteRingName(std::string_view name) { return name.substr(0, 2) == "R "; }
 
 // "[name]\r\nOD = …\r\nID = …\r\nH = …\r\nAe = …\r\nle = …\r\n\r\n"
 std::string powderRecord(const std::string& name, const std::string& od, const std::string& id, const std::string& h,

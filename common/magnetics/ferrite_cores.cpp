@@ -9,8 +9,6 @@ namespace suite {
 namespace {
 // "R 16/10/7" is a ring; "RM 10" is not.
 bool isRingName(const std::string& name) { return !name.empty() && name[0] == 'R' && (name.size() < 2 || name[1] != 'M'); }
-// The rings the chooser lists: "R " and the sizes.
-bool isChooserRingName(const std::string& name) { return name.compare(0, 2, "R ") == 0; }
 
 constexpr CoreShape kShapes[] = {CoreShape::E, CoreShape::EI, CoreShape::ER, CoreShape::ETD, CoreShape::Other};
 }  // namespace
@@ -28,7 +26,7 @@ std::vector<std::string> coresOfShape(const CoreCatalogue& catalogue, CoreShape 
     std::vector<std::string> names;
     for (const std::string& name : catalogue.names()) {
         if (shape == CoreShape::Ring) {
-            if (isChooserRingName(name)) names.push_back(name);
+            if (isFerriteRingName(name)) names.push_back(name);
             continue;
         }
         if (shapeOfCoreName(name) != shape) continue;
@@ -54,7 +52,7 @@ std::string ferriteCoreToOpen(const CoreCatalogue& catalogue, std::string_view r
 }
 
 CoreShape chooserShapeOfCoreName(const std::string& name) {
-    return isChooserRingName(name) ? CoreShape::Ring : shapeOfCoreName(name);
+    return isFerriteRingName(name) ? CoreShape::Ring : shapeOfCoreName(name);
 }
 
 std::string shapeCaption(CoreShape shape) {

@@ -1,11 +1,10 @@
 #include "magnetics/ferrite_material.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 #include <string_view>
 
+#include "core/input_ranges.h"
 #include "core/key_lookup.h"
 #include "core/numbers.h"
 #include "core/text_file.h"
@@ -39,6 +38,8 @@ std::string_view section(std::string_view text, const std::string& name) {
 }
 
 double number(std::string text) { return parseNumber(text); }
+
+std::string inSection(const std::string& name) { return "в разделе [" + name + "]"; }
 
 // y0·(x/x0)^(ln(y1/y0)/ln(x1/x0)): the power law through (x0, y0) and (x1, y1) at x.
 // No answer where it is undefined or would not be finite.
@@ -123,11 +124,7 @@ std::optional<double> inverseLookup(const FerriteMaterial& m, double F, double p
 // A number inside a message. One far beyond any material data (only a damaged file or a
 // hostile input gets there) is written with its power of ten, so the message stays short.
 std::string messageNumber(double value, int decimals) {
-    if (!std::isfinite(value)) return "(не число)";
-    if (std::fabs(value) < 1e12) return formatFixed(value, decimals);
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    return ec == std::errc() ? std::string(text, end) : std::string("(не число)");
+    return std::isfinite(value) && std::fabs(value) < 1e12 ? formatFixed(value, decimals) : formatSignificant(value, 6);
 }
 
 std::string decimalText(double value) {
@@ -138,42 +135,65 @@ std::string decimalText(double value) {
 const char* const kNoDataAround = "\nВ таблице потерь материала нет данных вокруг этой точки.";
 }  // namespace
 
-bool FerriteMaterial::load(const std::string& folder, const std::string& materialName) {
-    TextRead file = readUtf16File(folder + materialName + ".txt");
-    if (!file.ok()) return false;
-    name = materialName;
-    return loadText(file.text);
+DataFileLoad FerriteMaterial::load(const std::string& folder, const std::string& materialName) {
+    const std::string path = folder + materialName + ".txt";
+    TextRead file = readUtf16File(path);
+    if (!file.ok()) return {};
+    FerriteMaterial read = *this;
+    read.name = materialName;
+    DataFileCheck check;
+    const bool loaded = read.loadText(file.text, check);
+    if (!check.clean()) {
+        if (name.empty()) name = materialName;  // the calculations' refusals then name it
+        return refusedMaterial(check, path, materialName);
+    }
+    *this = std::move(read);
+    return {loaded, {}};
 }
 
 bool FerriteMaterial::loadText(const std::string& text) {
+    DataFileCheck unused;
+    return loadText(text, unused);
+}
+
+bool FerriteMaterial::loadText(const std::string& text, DataFileCheck& check) {
     fluxDensities.clear();
     frequencies.clear();
     loss.clear();
 
-    const std::string_view fluxSection = section(text, "Flux density");
+    const std::string fluxSectionName = "Flux density", frequencySectionName = "Frequencies";
+    const std::string_view fluxSection = section(text, fluxSectionName);
     std::vector<std::string> fluxTexts;  // as written: they name the keys of the frequency sections
     for (int j = 1; j <= kMaxFluxDensities; ++j) {
-        const std::string value = lookupKey(fluxSection, "B" + std::to_string(j));
+        const std::string key = "B" + std::to_string(j);
+        const std::string value = lookupKey(fluxSection, key);
         if (value.empty()) break;
-        const double B = number(value) / 1000.0;
+        const double millitesla = number(value);
+        check.inRange(inSection(fluxSectionName), key, millitesla, Quantity::LossTableFluxDensity);
+        const double B = millitesla / 1000.0;
         // The power law needs positive, strictly ascending points: anything else ends the list.
         if (!(B > 0) || (!fluxDensities.empty() && B <= fluxDensities.back())) break;
         fluxDensities.push_back(B);
         fluxTexts.push_back(value);
     }
 
-    const std::string_view frequencySection = section(text, "Frequencies");
+    const std::string_view frequencySection = section(text, frequencySectionName);
     for (int i = 1; i <= kMaxFrequencies; ++i) {
-        std::string value = lookupKey(frequencySection, "F" + std::to_string(i));
+        const std::string key = "F" + std::to_string(i);
+        std::string value = lookupKey(frequencySection, key);
         if (value.empty()) break;
         const double F = parseNumber(value);  // the text now has points, as the section name
+        check.inRange(inSection(frequencySectionName), key, F, Quantity::FrequencyKHz);
         if (!(F > 0) || (!frequencies.empty() && F <= frequencies.back())) break;
         frequencies.push_back(F);
-        const std::string_view cells = section(text, "F_" + value);
+        const std::string cellsName = "F_" + value;
+        const std::string_view cells = section(text, cellsName);
         std::vector<double> row;
         for (const std::string& fluxText : fluxTexts) {
-            const std::string cell = lookupKey(cells, "B_" + fluxText);
+            const std::string cellKey = "B_" + fluxText;
+            const std::string cell = lookupKey(cells, cellKey);
             row.push_back(cell.empty() ? 0.0 : number(cell));
+            check.inRangeOrZero(inSection(cellsName), cellKey, row.back(), Quantity::LossDensity);
         }
         loss.push_back(std::move(row));
     }
@@ -181,11 +201,16 @@ bool FerriteMaterial::loadText(const std::string& text) {
     const std::string bmax = lookupKey(text, "Bmax");
     if (bmax.empty()) return false;
     Bmax = number(bmax);
+    check.inRange("", "Bmax", Bmax, Quantity::FluxDensity);
     const std::string bmmax = lookupKey(text, "Bmmax");
     if (bmmax.empty()) return false;
     Bmmax = number(bmmax);
+    check.inRange("", "Bmmax", Bmmax, Quantity::FluxDensity);
     const std::string initial = lookupKey(text, "mu");
-    if (!initial.empty()) mu = number(initial);
+    if (!initial.empty()) {
+        mu = number(initial);
+        check.inRange("", "mu", mu, Quantity::Permeability);
+    }
     return true;
 }
 

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_check.h"
+
 namespace suite {
 
 // What Zentora's loss check tells its caller.
@@ -53,9 +55,11 @@ struct FerriteMaterial {
     int nF() const { return static_cast<int>(frequencies.size()); }
 
     // Loads "<materialName>.txt" of `folder` (ending in a separator), a UTF-16LE file.
-    // A file that cannot be read (or is too large) changes nothing and gives false.
+    // A file that cannot be read (or is too large) changes nothing and gives false. So does
+    // a file with a value outside its plausible range (core/input_ranges.h), which gives
+    // the message to show as well; only a material that holds none yet takes its name.
     // Otherwise the name and the table are replaced and the result is loadText's.
-    bool load(const std::string& folder, const std::string& materialName);
+    DataFileLoad load(const std::string& folder, const std::string& materialName);
 
     // Reads a material file's text:
     // - [Flux density]: B1, B2, ... in mT; [Frequencies]: F1, F2, ... in kHz. Each list
@@ -71,6 +75,8 @@ struct FerriteMaterial {
     //   and mu keep theirs; without mu the result is true and mu keeps its value.
     // The table is replaced in every case.
     bool loadText(const std::string& text);
+    // The same, each value read held to its plausible range by `check` (B1, B2, ... in mT).
+    bool loadText(const std::string& text, DataFileCheck& check);
 
     // The loss density (mW/cm³) at frequency F (kHz) and peak flux density B (T), by the
     // power law within the brackets of F and B. No answer when the table has fewer than two

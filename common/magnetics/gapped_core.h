@@ -3,6 +3,8 @@
 // of a gap, and the gap of an AL, by the core's power law when it has one, else by the
 // fringing model. Shared by the flyback programs on ferrite cores.
 
+#include <string>
+
 #include "magnetics/ferrite_material.h"
 
 namespace suite {
@@ -12,6 +14,9 @@ struct GappedFerriteCore {
     double Ae = 0, An = 0, le = 0;  // mm², mm², mm
     int mu = 0;                     // permeability of the ungapped set
     double k1 = 0, k2 = 0;          // AL = k1 × gap^k2, when both are given
+    // The catalogue's refusal of the record's values (CoreCatalogue::recordRefusal), which
+    // the calculation shows instead of a design; the values are then 0.
+    std::string refusal{};
 };
 
 // µ0 in nH/mm.

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/input_ranges.h"
 #include "core/key_lookup.h"
 #include "core/numbers.h"
 #include "core/text_file.h"
@@ -59,36 +60,60 @@ double nextFlux(double previous, double rPrevious, double r, double mui) {
 }
 }  // namespace
 
-bool PowderMaterial::load(const std::string& folder, const std::string& materialName) {
-    TextRead file = readUtf16File(folder + materialName + ".txt");
-    if (!file.ok()) return false;
-    name = materialName;
-    return loadText(file.text);
+DataFileLoad PowderMaterial::load(const std::string& folder, const std::string& materialName) {
+    const std::string path = folder + materialName + ".txt";
+    TextRead file = readUtf16File(path);
+    if (!file.ok()) return {};
+    PowderMaterial read = *this;
+    read.name = materialName;
+    DataFileCheck check;
+    const bool loaded = read.loadText(file.text, check);
+    if (!check.clean()) {
+        if (name.empty()) name = materialName;  // the calculations' refusals then name it
+        return refusedMaterial(check, path, materialName);
+    }
+    *this = std::move(read);
+    return {loaded, {}};
 }
 
 bool PowderMaterial::loadText(const std::string& text) {
+    DataFileCheck unused;
+    return loadText(text, unused);
+}
+
+bool PowderMaterial::loadText(const std::string& text, DataFileCheck& check) {
     const KeyIndex keys(text);
     H.clear();
     muH.clear();
     for (int i = 0; i < kMaxPoints; ++i) {
-        const std::string h = keys.value("H" + std::to_string(i));
+        const std::string key = "H" + std::to_string(i);
+        std::string h = keys.value(key);
         if (h.empty()) break;
-        std::string hv = h;
-        const double field = parseNumber(hv);
-        const double fraction = number(keys, "mu_H" + std::to_string(i));
+        const double field = parseNumber(h);
+        const std::string fractionKey = "mu_H" + std::to_string(i);
+        const double fraction = number(keys, fractionKey);
+        check.inRange("", key, field, Quantity::FieldStrength);
+        check.inRangeOrZero("", fractionKey, fraction, Quantity::PermeabilityFraction);  // 0: none, ends the curve
         if (!continuesCurve(H.empty() ? 0.0 : H.back(), H.empty(), field, fraction)) break;
         H.push_back(field);
         muH.push_back(fraction);
     }
+    // The power law k0·B^k1·F^k2 has two exponents; Micrometals' formula four factors.
+    const bool powerLaw = !hasFourCoefficientLoss(*this);
     k = {};
     for (int i = 0; i < 4; ++i) {
-        const std::string v = keys.value("k" + std::to_string(i));
-        if (v.empty()) break;
-        k[i] = number(keys, "k" + std::to_string(i));
+        const std::string key = "k" + std::to_string(i);
+        if (keys.value(key).empty()) break;
+        k[i] = number(keys, key);
+        if (powerLaw && (i == 1 || i == 2))
+            check.inRange("", key, k[i], Quantity::LossExponent);
+        else
+            check.inRangeOrZero("", key, k[i], Quantity::LossCoefficient);
     }
     std::string mu0 = keys.value("mu_0");
     if (mu0.empty()) return false;
     mui = parseNumber(mu0);
+    check.inRange("", "mu_0", mui, Quantity::Permeability);
     return true;
 }
 
@@ -127,9 +152,11 @@ double PermeabilityTables::lookup(const std::array<double, kSteps + 1>& t, doubl
     return std::isfinite(value) ? value : t[i + 1];
 }
 
+bool hasFourCoefficientLoss(const PowderMaterial& m) { return m.name.find("MicroMetals") != std::string::npos; }
+
 double powderLossDensity(double Bac, double F, const PowderMaterial& m) {
     double density = 0;
-    if (m.name.find("MicroMetals") != std::string::npos) {
+    if (hasFourCoefficientLoss(m)) {
         const double f = 1000.0 * F;
         const double denominator = m.k[0] / std::pow(Bac, 3) + m.k[1] / std::pow(Bac, 2.3) + m.k[2] / std::pow(Bac, 1.65);
         const double hysteresisAndEddy = denominator > 0 ? f / denominator : 0.0;

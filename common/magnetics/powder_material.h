@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_check.h"
+
 namespace suite {
 
 struct PowderMaterial {
@@ -22,10 +24,15 @@ struct PowderMaterial {
 
     // Loads "<name>.txt" of `folder` (ending in a separator). False when the file cannot
     // be read (nothing changes) or has no `mu_0` (the points and coefficients are taken,
-    // the initial permeability stays).
-    bool load(const std::string& folder, const std::string& materialName);
-    // The same from a file's text.
+    // the initial permeability stays). A file with a value outside its plausible range
+    // (core/input_ranges.h) changes nothing either and gives the message to show; only a
+    // material that holds none yet takes its name.
+    DataFileLoad load(const std::string& folder, const std::string& materialName);
+    // The same from a file's text (no range is checked).
     bool loadText(const std::string& text);
+    // The same, each value read held to its plausible range by `check`; the ranges of the
+    // loss coefficients follow the loss formula of `name`.
+    bool loadText(const std::string& text, DataFileCheck& check);
 };
 
 // The roll-off factor and the flux density on a grid of 100 A/m, 0..80000 A/m. The curve
@@ -55,6 +62,10 @@ private:
     std::array<double, kSteps + 1> B_{};
     double limit_ = -1;
 };
+
+// Whether the material's loss follows Micrometals' four-coefficient formula: its name holds
+// "MicroMetals". Others follow the power law k0·Bac^k1·F^k2.
+bool hasFourCoefficientLoss(const PowderMaterial& material);
 
 // Core-loss density in mW/cm³ for an AC flux density amplitude Bac in T and a frequency
 // F in kHz. Materials whose name holds "MicroMetals" use the four-coefficient formula.

@@ -29,7 +29,7 @@ TEST(CoreCatalogue, LoadsShippedAndUserFilesAndAppends) {
     const std::string data = dir.str() + "/";
     dir.writeUtf16("Bases_Cores/PowderCores.txt", "[D 1]\r\nOD = 1\r\n\r\n");
     CoreCatalogue c;
-    EXPECT_EQ(c.load(data, CatalogueFamily::Powder, true), "");
+    EXPECT_TRUE(c.load(data, CatalogueFamily::Powder, true).empty());
     EXPECT_TRUE(dir.exists("Bases_Cores/UserPowderCores.txt"));  // created empty
     EXPECT_EQ(dir.readBytes("Bases_Cores/UserPowderCores.txt"), "");
     const std::string record = powderRecord("My 40", "40", "24", "15", "107", "98");
@@ -46,9 +46,10 @@ TEST(CoreCatalogue, LoadsShippedAndUserFilesAndAppends) {
 TEST(CoreCatalogue, MissingShippedFile) {
     TempFolder dir;
     CoreCatalogue c;
-    EXPECT_EQ(c.load(dir.str() + "/", CatalogueFamily::Powder, true), "В папке \"Bases_Cores\" отсутствует файл \"PowderCores.txt\"");
+    EXPECT_EQ(c.load(dir.str() + "/", CatalogueFamily::Powder, true),
+              std::vector<std::string>{"В папке \"Bases_Cores\" отсутствует файл \"PowderCores.txt\""});
     EXPECT_EQ(c.load(dir.str() + "/", CatalogueFamily::Ferrite, true),
-              "В папке \"Bases_Cores\" отсутствует файл \"FerritesCores.txt\"");
+              std::vector<std::string>{"В папке \"Bases_Cores\" отсутствует файл \"FerritesCores.txt\""});
     EXPECT_TRUE(c.names().empty());
 }
 
