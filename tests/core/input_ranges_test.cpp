@@ -45,3 +45,27 @@ TEST(InputRanges, EveryRangeHoldsRealDesigns) {
                 {Quantity::Power, 50000},            {Quantity::RingCount, 1},      {Quantity::RingCount, 12}};
     for (const auto& r : real) EXPECT_EQ(rangeRefusal("x", r.value, r.q), "") << static_cast<int>(r.q) << " " << r.value;
 }
+
+TEST(InputRanges, EveryRangeHoldsTheDataFilesOfRealParts) {
+    // The extremes of the shipped data folder and of the makers' data it was made from, in
+    // the units of the files: none may be refused.
+    const struct {
+        Quantity q;
+        double value;
+    } real[] = {
+        {Quantity::WireDiameter, 0.05}, {Quantity::WireDiameter, 2.618}, {Quantity::WireMass, 0.0175},
+        {Quantity::WireMass, 43.64},  // copper of 0.05 and 2.5 mm
+        {Quantity::LossTableFluxDensity, 5}, {Quantity::LossTableFluxDensity, 400}, {Quantity::FrequencyKHz, 3000},
+        {Quantity::LossDensity, 0.036}, {Quantity::LossDensity, 287600}, {Quantity::FluxDensity, 0.27},
+        {Quantity::Permeability, 4}, {Quantity::Permeability, 6005},  // Micrometals mix -8, the highest ferrite µi
+        {Quantity::FieldStrength, 0}, {Quantity::FieldStrength, 80000}, {Quantity::PermeabilityFraction, 0.0496},
+        {Quantity::PermeabilityFraction, 1.05},  // Micrometals' roll-off may start above its µi
+        // Micrometals' factors as the maker gives them (B in gauss) and converted to tesla,
+        // Magnetics' power law.
+        {Quantity::LossCoefficient, 4.4e-16}, {Quantity::LossCoefficient, 5.04e10}, {Quantity::LossCoefficient, 1e-6},
+        {Quantity::LossCoefficient, 1707.09}, {Quantity::LossExponent, 1.06}, {Quantity::LossExponent, 2.28},
+        {Quantity::CoreArea, 0.8338}, {Quantity::CoreSize, 0.89}, {Quantity::CoreLength, 256.5},
+        {Quantity::InductanceFactor, 17.53}, {Quantity::GapExponent, -0.8532},
+    };
+    for (const auto& r : real) EXPECT_EQ(rangeRefusal("x", r.value, r.q), "") << static_cast<int>(r.q) << " " << r.value;
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 using namespace suite;
 
@@ -35,6 +36,29 @@ TEST(WireTable, StopsAtAGapOrAMissingInsulatedDiameter) {
     EXPECT_TRUE(WireTable::fromText("garbage").empty());
     // d1 among d10..d19 and diz1 among diz10..diz19 are still told apart.
     EXPECT_EQ(WireTable::fromText(wireText(12)).last(), 11);
+}
+
+TEST(WireTable, CheckedReadingLeavesOutWiresWithImpossibleValues) {
+    // Wire 2 is 1e308 mm thick, wire 3 weighs less than nothing; wires 1 and 4 are real.
+    const std::string text =
+        "d1 = 0.5\r\ndiz1 = 0.55\r\nm1 = 1.75\r\nd2 = 1e308\r\ndiz2 = 0.6\r\nd3 = 0.63\r\ndiz3 = 0.69\r\n"
+        "m3 = -1\r\nd4 = 0.71\r\ndiz4 = 0.78\r\n";
+    DataFileCheck check;
+    const WireTable t = WireTable::fromText(text, check);
+    EXPECT_EQ(t.d, (std::vector<double>{0.5, 0.71}));
+    EXPECT_EQ(t.diz, (std::vector<double>{0.55, 0.78}));
+    EXPECT_EQ(t.m, (std::vector<double>{1.75, 0}));
+    EXPECT_DOUBLE_EQ(t.S[1], std::numbers::pi * 0.71 * 0.71 / 4);
+    EXPECT_EQ(check.count(), 2);
+    EXPECT_EQ(check.firstProblem("Wire.txt"),
+              "В файле \"Wire.txt\" неверное значение у провода № 2: d2 = 1e+308, а должно быть от 0.01 до 10.");
+    // Read without the check (as the calculations' own tests build hostile tables), every
+    // wire is taken as written.
+    EXPECT_EQ(WireTable::fromText(text).last(), 3);
+    // A real table passes whole.
+    DataFileCheck none;
+    EXPECT_EQ(WireTable::fromText(kSmall, none).last(), 2);
+    EXPECT_TRUE(none.clean());
 }
 
 TEST(WireTable, TakesAtMost101Wires) { EXPECT_EQ(WireTable::fromText(wireText(120)).last(), 100); }

@@ -53,6 +53,39 @@ TEST(CoreCatalogue, MissingShippedFile) {
     EXPECT_TRUE(c.names().empty());
 }
 
+TEST(CoreCatalogue, TellsEachFileOnceOfItsImpossibleValuesAndRefusesTheirRecords) {
+    TempFolder dir;
+    const std::string data = dir.str() + "/";
+    // Shipped: E 1 has an absurd Ae, E 2 every value ×1e9; E 3 is whole, with 0 and a missing
+    // key (the calculations' own to refuse); the ring R 1 keeps its inner diameter in An.
+    dir.writeUtf16("Bases_Cores/FerritesCores.txt",
+                   "[E 1]\r\nAe = 1e300\r\nAn = 80\r\nle = 50\r\nmu = 2000\r\n\r\n"
+                   "[E 2]\r\nAe = 5.2e10\r\nAn = 8.7e10\r\nle = 5.75e10\r\nmu = 1.8e12\r\nk1 = 1e11\r\n"
+                   "k2 = -7e8\r\n\r\n"
+                   "[E 3]\r\nAe = 52\r\nAn = 0\r\nmu = 1800\r\nk1 = 150\r\nk2 = -0,75\r\n\r\n"
+                   "[R 1]\r\nAe = 20\r\nAn = 9.6\r\nle = 38.5\r\n\r\n"
+                   "[R 2]\r\nAe = 20\r\nAn = 5000\r\nle = 38.5\r\n\r\n");
+    dir.writeBytes("Bases_Cores/UserFerritesCores.txt",
+                   suite::utf8ToUtf16le("[My E]\r\nAe = 52\r\nAn = 87\r\nle = -57\r\nmu = 1800\r\n\r\n"));
+    CoreCatalogue c;
+    const std::string shipped = data + "Bases_Cores/FerritesCores.txt", user = data + "Bases_Cores/UserFerritesCores.txt";
+    EXPECT_EQ(c.load(data, CatalogueFamily::Ferrite, false),
+              (std::vector<std::string>{
+                  "В файле \"" + shipped + "\" неверное значение у сердечника \"E 1\": Ae = 1e+300, а должно быть от "
+                  "0.01 до 1000000.\nЕще неверных значений в этом файле: 7.\n"
+                  "Расчет на сердечниках с неверными значениями не выполняется.",
+                  "В файле \"" + user + "\" неверное значение у сердечника \"My E\": le = -57, а должно быть от 0.1 до "
+                  "10000.\nРасчет на сердечниках с неверными значениями не выполняется."}));
+    // Every record stays in the list: a remembered core is never replaced by another.
+    EXPECT_EQ(c.names(), (std::vector<std::string>{"E 1", "E 2", "E 3", "R 1", "R 2", "My E"}));
+    EXPECT_EQ(c.recordRefusal("E 2"), "Расчеты прерваны.\nВ файле \"" + shipped +
+                                          "\" неверное значение у сердечника \"E 2\": Ae = 52000000000, а должно быть от "
+                                          "0.01 до 1000000.\nВыберите другой сердечник или исправьте его данные в файле.");
+    EXPECT_NE(c.recordRefusal("My E").find("В файле \"" + user + "\""), std::string::npos);
+    EXPECT_NE(c.recordRefusal("R 2").find("An = 5000, а должно быть от 0.1 до 1000."), std::string::npos);
+    for (const char* usable : {"E 3", "R 1", "E 4"}) EXPECT_EQ(c.recordRefusal(usable), "") << usable;
+}
+
 TEST(CoreCatalogue, KnowsItsNamesIgnoringCaseInBothFiles) {
     TempFolder dir;
     dir.writeUtf16("Bases_Cores/PowderCores.txt", "[D 10.2/5.1/4]\r\nOD = 10.2\r\n\r\n");

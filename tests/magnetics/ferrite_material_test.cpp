@@ -178,6 +178,54 @@ TEST(FerriteMaterial, LoadsFiles) {
     EXPECT_EQ(loaded.loss, m.loss);
 }
 
+TEST(FerriteMaterial, AFileWithAnImpossibleValueIsNotLoaded) {
+    const auto replaced = [](std::string text, const std::string& line, const std::string& with) {
+        return text.replace(text.find(line), line.size(), with);
+    };
+    const struct {
+        std::string text;
+        const char* told;  // the key and its value as the message names them
+    } files[] = {
+        {replaced(kGrid, "mu = 2000", "mu = 1e300"), ": mu = 1e+300, а должно быть от 1 до 1000000."},
+        {replaced(kGrid, "Bmmax = 0.35", "Bmmax = 350"), ": Bmmax = 350, а должно быть от 0.01 до 5."},
+        // Flux densities are held in the file's mT.
+        {replaced(kGrid, "B3 = 200", "B3 = 2e9"), " в разделе [Flux density]: B3 = 2000000000"},
+        {replaced(kGrid, "F2 = 50", "F2 = 5e7"), " в разделе [Frequencies]: F2 = 50000000"},
+        // A cell of no data (0, empty) is allowed, a negative or absurd loss is not.
+        {replaced(kGrid, "B_100 = 50", "B_100 = 1e300"), " в разделе [F_100]: B_100 = 1e+300, а должно быть 0 или от"},
+        {replaced(kGrid, "B_50 = 5", "B_50 = -5"), " в разделе [F_50]: B_50 = -5,"},
+    };
+    testing_support::TempFolder dir;
+    const std::string folder = dir.str() + "/";
+    dir.writeUtf16("Good.txt", kGrid);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.told);
+        dir.writeUtf16("Bad.txt", f.text);
+        FerriteMaterial m;
+        ASSERT_TRUE(m.load(folder, "Good"));
+        const DataFileLoad bad = m.load(folder, "Bad");
+        EXPECT_FALSE(bad);
+        EXPECT_EQ(bad.refusal.rfind("В файле \"" + folder + "Bad.txt\" неверное значение" + f.told, 0), 0u) << bad.refusal;
+        EXPECT_EQ(bad.refusal.substr(bad.refusal.rfind('\n') + 1), "Материал \"Bad\" не загружен.");
+        // The material loaded before stays whole.
+        EXPECT_EQ(m.name, "Good");
+        EXPECT_DOUBLE_EQ(m.mu, 2000);
+        EXPECT_DOUBLE_EQ(m.Bmmax, 0.35);
+        EXPECT_EQ(m.loss, material(kGrid).loss);
+        // With nothing loaded before, the material only takes the name its refusals give.
+        FerriteMaterial first;
+        EXPECT_FALSE(first.load(folder, "Bad"));
+        EXPECT_EQ(first.name, "Bad");
+        EXPECT_EQ(first.nF(), 0);
+        EXPECT_EQ(first.mu, 0);
+    }
+    // A table with empty cells and a file without mu load as before.
+    dir.writeUtf16("Holes.txt", replaced(kNoTopCorner, "mu = 2000\r\n", ""));
+    const DataFileLoad holes = FerriteMaterial().load(folder, "Holes");
+    EXPECT_TRUE(holes);
+    EXPECT_EQ(holes.refusal, "");
+}
+
 TEST(FerriteMaterial, LossDensity) {
     const FerriteMaterial m = material(kGrid);
     // Every table point exactly, also at the last frequency and flux density (reached from

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -61,6 +63,52 @@ TEST(PowderMaterial, LoadingRules) {
     EXPECT_FALSE(m.load(dir.str() + "/", "missing"));
     EXPECT_EQ(m.H.size(), 1u);
     EXPECT_EQ(m.name, "test");
+}
+
+TEST(PowderMaterial, AFileWithAnImpossibleValueIsNotLoaded) {
+    const std::string loss = "k0 = 80\r\nk1 = 2\r\nk2 = 1.4\r\n";
+    // The maker's Micrometals factors for B in gauss: real, far from the power law's.
+    const std::string micrometals = "k0 = 1e9\r\nk1 = 1.1e8\r\nk2 = 1.9e6\r\nk3 = 1.9e-13\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* told;  // "" for a file that loads
+    } files[] = {
+        {"Kool Mu", kThreePoints + loss, ""},
+        {"MicroMetals", kThreePoints + micrometals, ""},
+        {"Kool Mu", "mu_0 = 1e300\r\nH0 = 0\r\nmu_H0 = 1\r\n" + loss, ": mu_0 = 1e+300, а должно быть от 1 до 1000000."},
+        {"Kool Mu", "mu_0 = 60\r\nH0 = 0\r\nmu_H0 = 1\r\nH1 = 1e300\r\nmu_H1 = 0.5\r\n" + loss, ": H1 = 1e+300"},
+        {"Kool Mu", "mu_0 = 60\r\nH0 = 0\r\nmu_H0 = -1\r\n" + loss, ": mu_H0 = -1, а должно быть 0 или от 0.0001 до 10."},
+        // A power law's exponents cannot be a Micrometals factor.
+        {"Kool Mu", kThreePoints + micrometals, ": k1 = 110000000, а должно быть от 0.5 до 5."},
+        {"MicroMetals", kThreePoints + "k0 = 1e300\r\n", ": k0 = 1e+300, а должно быть 0 или от 1e-20 до 1e+14."},
+    };
+    testing_support::TempFolder dir;
+    const std::string folder = dir.str() + "/";
+    dir.writeUtf16("60u Good.txt", kThreePoints + loss);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.text);
+        const std::string name = std::string("Test ") + f.name;
+        dir.writeUtf16(name + ".txt", f.text);
+        PowderMaterial m;
+        ASSERT_TRUE(m.load(folder, "60u Good"));
+        const DataFileLoad read = m.load(folder, name);
+        if (*f.told == '\0') {
+            EXPECT_TRUE(read);
+            EXPECT_EQ(read.refusal, "");
+            EXPECT_EQ(m.name, name);
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.refusal.rfind("В файле \"" + folder + name + ".txt\" неверное значение" + f.told, 0), 0u)
+            << read.refusal;
+        EXPECT_EQ(read.refusal.substr(read.refusal.rfind('\n') + 1), "Материал \"" + name + "\" не загружен.");
+        // The material loaded before stays whole.
+        EXPECT_EQ(m.name, "60u Good");
+        EXPECT_EQ(m.H, (std::vector<double>{0, 1000, 10000}));
+        EXPECT_DOUBLE_EQ(m.mui, 125);
+        EXPECT_DOUBLE_EQ(m.k[0], 80);
+    }
 }
 
 TEST(PowderMaterial, NoMoreThan51Points) {

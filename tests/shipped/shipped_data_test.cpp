@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/data_file_check.h"
 #include "core/key_lookup.h"
 #include "core/numbers.h"
 #include "core/text_file.h"
@@ -43,6 +44,27 @@ TEST(ShippedData, WireTable) {
     }
     EXPECT_DOUBLE_EQ(wires.d.front(), 0.05);
     EXPECT_DOUBLE_EQ(wires.d.back(), 2.5);
+}
+
+TEST(ShippedData, EveryValueLiesInItsPlausibleRange) {
+    DataFileCheck wires;
+    WireTable::fromText(readUtf16File(kData + "Wire.txt").text, wires);
+    EXPECT_TRUE(wires.clean()) << wires.firstProblem("Wire.txt");
+    for (const char* folder : {"Ferrites_Materials", "Powder_Materials"}) {
+        for (std::string file : listFiles(kData + folder, "*.txt")) {
+            file.erase(file.size() - 4);
+            const std::string path = kData + folder + "/";
+            const DataFileLoad read = std::string(folder) == "Powder_Materials" ? PowderMaterial().load(path, file)
+                                                                                 : FerriteMaterial().load(path, file);
+            EXPECT_TRUE(read) << file;
+            EXPECT_EQ(read.refusal, "") << file;
+        }
+    }
+    for (CatalogueFamily family : {CatalogueFamily::Ferrite, CatalogueFamily::Powder})
+        EXPECT_EQ(CoreCatalogue().load(kData, family, false), std::vector<std::string>{});
+    EXPECT_EQ(CoreCatalogue().loadText(readUtf16File(kData + "MalvikCores.txt").text, CatalogueFamily::FerriteRings,
+                                       "MalvikCores.txt"),
+              "");
 }
 
 TEST(ShippedData, PowderMaterials) {
