@@ -114,7 +114,7 @@ bool CDervolaDlg::loadMaterial() {
     // A file that cannot be read, or lacks its initial permeability, changes nothing: the
     // material in force stays whole.
     suite::PowderMaterial loaded;
-    if (!loadMaterialFile(loaded)) return false;
+    if (!loadChosenMaterial(loaded)) return false;
     material_ = std::move(loaded);
     return true;
 }

@@ -130,7 +130,7 @@ void CTamveloDlg::showAmplitudeHints() {
         for (int k = 0; k < 4; ++k) setHint(r.row[k], r.text.empty() ? std::string(r.first) : r.text);
 }
 
-bool CTamveloDlg::loadMaterial() { return loadMaterialFile(material_); }
+bool CTamveloDlg::loadMaterial() { return loadChosenMaterial(material_); }
 
 void CTamveloDlg::loadCoresAndSelect() {
     // The chooser's opening and "Применить" without its window.

@@ -148,7 +148,7 @@ void CUlmatraDlg::Calculate() {
 // roll-off points never mix with the permeability of the material before.
 bool CUlmatraDlg::loadMaterial() {
     suite::PowderMaterial loaded;
-    if (!loadMaterialFile(loaded)) {
+    if (!loadChosenMaterial(loaded)) {
         // With nothing in force yet, the refusal of the calculation names the material.
         if (materialInForce_.empty()) material_.name = materialName_;
         return false;

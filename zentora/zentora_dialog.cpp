@@ -231,7 +231,7 @@ void CZentoraDlg::showRestoredStates() {
     syncSpins();
 }
 
-bool CZentoraDlg::loadMaterial() { return loadMaterialFile(material_); }
+bool CZentoraDlg::loadMaterial() { return loadChosenMaterial(material_); }
 
 void CZentoraDlg::readCoreCatalogue() {
     clearItems(kCore);

@@ -40,8 +40,4 @@ std::string DataFileCheck::message(const std::string& path, const std::string& c
     return text + "\n" + consequence;
 }
 
-DataFileLoad refusedMaterial(const DataFileCheck& check, const std::string& path, const std::string& material) {
-    return {false, check.message(path, "Материал \"" + material + "\" не загружен.")};
-}
-
 }  // namespace suite

@@ -39,16 +39,4 @@ private:
     int count_ = 0;
 };
 
-// What loading a material file gave: whether it was taken (the reader's success flag), and
-// the message to show when its values were refused ("" when they were not).
-struct DataFileLoad {
-    bool loaded = false;
-    std::string refusal;
-    explicit operator bool() const { return loaded; }
-};
-
-// A material file at `path` whose values `check` refused: not loaded (the material loaded
-// before stays), with the message that says so.
-DataFileLoad refusedMaterial(const DataFileCheck& check, const std::string& path, const std::string& material);
-
 }  // namespace suite

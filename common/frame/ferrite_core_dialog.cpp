@@ -78,7 +78,7 @@ void FerriteCoreDialog::setWireHints(int currentDensity, int useDiameters) {
     setHint(useDiameters, kUseDiametersHint);
 }
 
-bool FerriteCoreDialog::loadMaterial() { return loadMaterialFile(material_); }
+bool FerriteCoreDialog::loadMaterial() { return loadChosenMaterial(material_); }
 
 void FerriteCoreDialog::fillCoreList() {
     clearItems(ids_.core);

@@ -30,7 +30,7 @@ PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string 
     onSelChange(this->traits().materialCombo, [this] { materialSelected(); });
 }
 
-bool PowderRingDialog::loadMaterial() { return loadMaterialFile(material_); }
+bool PowderRingDialog::loadMaterial() { return loadChosenMaterial(material_); }
 
 void PowderRingDialog::materialSelected() {
     if (takeChosenMaterial()) Calculate();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/data_file_check.h"
 #include "core/text_file.h"
 #include "dialogs/about_dialog.h"
 #include "frame/folders.h"

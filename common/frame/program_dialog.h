@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "core/data_file_check.h"
 #include "core/parameter_file.h"
 #include "core/wire_table.h"
 #include "dialog/dialog.h"
@@ -65,8 +64,8 @@ protected:
     // Loads the material file named materialName_ into `material` (a FerriteMaterial or a
     // PowderMaterial), showing why when its values are refused; false when it is not loaded.
     template <class Material>
-    bool loadMaterialFile(Material& material) {
-        const DataFileLoad loaded = material.load(materialFolder(), materialName_);
+    bool loadChosenMaterial(Material& material) {
+        const auto loaded = material.load(materialFolder(), materialName_);
         if (!loaded.refusal.empty()) showMessage(loaded.refusal);
         return loaded.loaded;
     }

@@ -7,7 +7,7 @@
 #include "core/input_ranges.h"
 #include "core/key_lookup.h"
 #include "core/numbers.h"
-#include "core/text_file.h"
+#include "magnetics/material_file.h"
 
 namespace suite {
 
@@ -135,20 +135,8 @@ std::string decimalText(double value) {
 const char* const kNoDataAround = "\nВ таблице потерь материала нет данных вокруг этой точки.";
 }  // namespace
 
-DataFileLoad FerriteMaterial::load(const std::string& folder, const std::string& materialName) {
-    const std::string path = folder + materialName + ".txt";
-    TextRead file = readUtf16File(path);
-    if (!file.ok()) return {};
-    FerriteMaterial read = *this;
-    read.name = materialName;
-    DataFileCheck check;
-    const bool loaded = read.loadText(file.text, check);
-    if (!check.clean()) {
-        if (name.empty()) name = materialName;  // the calculations' refusals then name it
-        return refusedMaterial(check, path, materialName);
-    }
-    *this = std::move(read);
-    return {loaded, {}};
+MaterialLoad FerriteMaterial::load(const std::string& folder, const std::string& materialName) {
+    return loadMaterialFile(*this, folder, materialName);
 }
 
 bool FerriteMaterial::loadText(const std::string& text) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/data_file_check.h"
+#include "magnetics/material_file.h"
 
 namespace suite {
 
@@ -54,12 +55,10 @@ struct FerriteMaterial {
     int nB() const { return static_cast<int>(fluxDensities.size()); }
     int nF() const { return static_cast<int>(frequencies.size()); }
 
-    // Loads "<materialName>.txt" of `folder` (ending in a separator), a UTF-16LE file.
-    // A file that cannot be read (or is too large) changes nothing and gives false. So does
-    // a file with a value outside its plausible range (core/input_ranges.h), which gives
-    // the message to show as well; only a material that holds none yet takes its name.
-    // Otherwise the name and the table are replaced and the result is loadText's.
-    DataFileLoad load(const std::string& folder, const std::string& materialName);
+    // Loads "<materialName>.txt" of `folder` (ending in a separator), a UTF-16LE file, by
+    // loadMaterialFile: a file that cannot be read, or holds a value outside its plausible
+    // range, changes nothing (the latter gives the message to show).
+    MaterialLoad load(const std::string& folder, const std::string& materialName);
 
     // Reads a material file's text:
     // - [Flux density]: B1, B2, ... in mT; [Frequencies]: F1, F2, ... in kHz. Each list

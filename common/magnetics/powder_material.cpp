@@ -7,7 +7,7 @@
 #include "core/input_ranges.h"
 #include "core/key_lookup.h"
 #include "core/numbers.h"
-#include "core/text_file.h"
+#include "magnetics/material_file.h"
 
 namespace suite {
 
@@ -60,20 +60,8 @@ double nextFlux(double previous, double rPrevious, double r, double mui) {
 }
 }  // namespace
 
-DataFileLoad PowderMaterial::load(const std::string& folder, const std::string& materialName) {
-    const std::string path = folder + materialName + ".txt";
-    TextRead file = readUtf16File(path);
-    if (!file.ok()) return {};
-    PowderMaterial read = *this;
-    read.name = materialName;
-    DataFileCheck check;
-    const bool loaded = read.loadText(file.text, check);
-    if (!check.clean()) {
-        if (name.empty()) name = materialName;  // the calculations' refusals then name it
-        return refusedMaterial(check, path, materialName);
-    }
-    *this = std::move(read);
-    return {loaded, {}};
+MaterialLoad PowderMaterial::load(const std::string& folder, const std::string& materialName) {
+    return loadMaterialFile(*this, folder, materialName);
 }
 
 bool PowderMaterial::loadText(const std::string& text) {

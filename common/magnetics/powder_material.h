@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/data_file_check.h"
+#include "magnetics/material_file.h"
 
 namespace suite {
 
@@ -22,12 +23,11 @@ struct PowderMaterial {
     // The field strength of the last point (A/m); -1 without points.
     double lastField() const { return H.empty() ? -1.0 : H.back(); }
 
-    // Loads "<name>.txt" of `folder` (ending in a separator). False when the file cannot
-    // be read (nothing changes) or has no `mu_0` (the points and coefficients are taken,
-    // the initial permeability stays). A file with a value outside its plausible range
-    // (core/input_ranges.h) changes nothing either and gives the message to show; only a
-    // material that holds none yet takes its name.
-    DataFileLoad load(const std::string& folder, const std::string& materialName);
+    // Loads "<name>.txt" of `folder` (ending in a separator) by loadMaterialFile. False when
+    // the file cannot be read or holds a value outside its plausible range (nothing
+    // changes; the latter gives the message to show), or has no `mu_0` (the points and
+    // coefficients are taken, the initial permeability stays).
+    MaterialLoad load(const std::string& folder, const std::string& materialName);
     // The same from a file's text (no range is checked).
     bool loadText(const std::string& text);
     // The same, each value read held to its plausible range by `check`; the ranges of the

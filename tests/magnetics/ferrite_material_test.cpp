@@ -203,7 +203,7 @@ TEST(FerriteMaterial, AFileWithAnImpossibleValueIsNotLoaded) {
         dir.writeUtf16("Bad.txt", f.text);
         FerriteMaterial m;
         ASSERT_TRUE(m.load(folder, "Good"));
-        const DataFileLoad bad = m.load(folder, "Bad");
+        const MaterialLoad bad = m.load(folder, "Bad");
         EXPECT_FALSE(bad);
         EXPECT_EQ(bad.refusal.rfind("В файле \"" + folder + "Bad.txt\" неверное значение" + f.told, 0), 0u) << bad.refusal;
         EXPECT_EQ(bad.refusal.substr(bad.refusal.rfind('\n') + 1), "Материал \"Bad\" не загружен.");
@@ -221,7 +221,7 @@ TEST(FerriteMaterial, AFileWithAnImpossibleValueIsNotLoaded) {
     }
     // A table with empty cells and a file without mu load as before.
     dir.writeUtf16("Holes.txt", replaced(kNoTopCorner, "mu = 2000\r\n", ""));
-    const DataFileLoad holes = FerriteMaterial().load(folder, "Holes");
+    const MaterialLoad holes = FerriteMaterial().load(folder, "Holes");
     EXPECT_TRUE(holes);
     EXPECT_EQ(holes.refusal, "");
 }

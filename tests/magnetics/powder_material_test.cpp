@@ -92,7 +92,7 @@ TEST(PowderMaterial, AFileWithAnImpossibleValueIsNotLoaded) {
         dir.writeUtf16(name + ".txt", f.text);
         PowderMaterial m;
         ASSERT_TRUE(m.load(folder, "60u Good"));
-        const DataFileLoad read = m.load(folder, name);
+        const MaterialLoad read = m.load(folder, name);
         if (*f.told == '\0') {
             EXPECT_TRUE(read);
             EXPECT_EQ(read.refusal, "");

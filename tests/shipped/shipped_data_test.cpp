@@ -54,7 +54,7 @@ TEST(ShippedData, EveryValueLiesInItsPlausibleRange) {
         for (std::string file : listFiles(kData + folder, "*.txt")) {
             file.erase(file.size() - 4);
             const std::string path = kData + folder + "/";
-            const DataFileLoad read = std::string(folder) == "Powder_Materials" ? PowderMaterial().load(path, file)
+            const MaterialLoad read = std::string(folder) == "Powder_Materials" ? PowderMaterial().load(path, file)
                                                                                  : FerriteMaterial().load(path, file);
             EXPECT_TRUE(read) << file;
             EXPECT_EQ(read.refusal, "") << file;
