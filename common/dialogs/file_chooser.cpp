@@ -69,15 +69,11 @@ void FileChooserDlg::listSelected() {
 
 void FileChooserDlg::OnOK() {
     if (mode_ == Mode::Open) {
-        const int selected = selection(options_.listId);
-        if (selected >= 0) {
-            name_ = itemText(options_.listId, selected);
-            EndDialog(IDOK);
-        } else if (options_.openNameField == NameFieldKind::Edit) {
-            // A name typed into the field opens that file when the list holds it.
-            UpdateData(true);
-            if (findItemExact(options_.listId, name_) >= 0) EndDialog(IDOK);
-        }
+        // The name the field shows (a clicked entry, or a name typed into an editable field)
+        // opens when the list holds it; the list may have lost its selection meanwhile, when
+        // it was filled again on the window's activation.
+        UpdateData(true);
+        if (findItemExact(options_.listId, name_) >= 0) EndDialog(IDOK);
         return;  // only a listed file can be opened
     }
     UpdateData(true);
