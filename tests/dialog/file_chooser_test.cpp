@@ -119,7 +119,7 @@ TEST(OpenChooser, ATypedNameOpensOnlyAListedFile) {
         {"type 1001 notes.txt\nclick 1", dlg::IDCANCEL, "notes.txt"},
         {"type 1001 b.sav\nclick 1", dlg::IDCANCEL, "b.sav"},
         {"click 1", dlg::IDCANCEL, ""},
-        // A selection still wins over what was typed.
+        // A click on an entry puts it into the field.
         {"type 1001 b.sav\nselect 1000 a.sav\nclick 1", dlg::IDOK, "a.sav"},
     };
     for (const auto& c : cases) {
@@ -134,9 +134,14 @@ TEST(OpenChooser, ATypedNameOpensOnlyAListedFile) {
     }
 }
 
-TEST(OpenChooser, AReadOnlyNameFieldOpensOnlyTheSelection) {
+// The list loses its selection when it is filled again on the window's activation; the name
+// the field shows (a file clicked before) still opens, and only a listed one.
+TEST(OpenChooser, OpensTheListedNameItsFieldShowsWithoutASelection) {
     FileChooserOptions readOnly;
     readOnly.openNameField = NameFieldKind::ReadOnlyEdit;
-    ChooserRun run = runChooser(FileChooserDlg::Mode::Open, readOnly, {"a.sav"}, "click 1", "a.sav");
-    EXPECT_EQ(run.result, dlg::IDCANCEL);
+    ChooserRun shown = runChooser(FileChooserDlg::Mode::Open, readOnly, {"a.sav"}, "click 1", "a.sav");
+    EXPECT_EQ(shown.result, dlg::IDOK);
+    EXPECT_EQ(shown.name, "a.sav");
+    ChooserRun gone = runChooser(FileChooserDlg::Mode::Open, readOnly, {"a.sav"}, "click 1", "b.sav");
+    EXPECT_EQ(gone.result, dlg::IDCANCEL);
 }
