@@ -79,6 +79,13 @@ err=$("$exe" --script "$tmp/bad.txt" --program-folder "$tmp/suite/Halvorn" 2>&1 
 grep -q 'line 2' <<<"$err" || fail "line number missing: $err"
 "$exe" --frobnicate >/dev/null 2>&1
 [ $? -eq 64 ] || fail "bad option should give 64"
+# --windowed goes with --script only, --pace with --windowed and whole milliseconds.
+for args in "--calc $tmp/s.txt --windowed" "--windowed" "--script $tmp/s.txt --pace 100" \
+            "--script $tmp/s.txt --windowed --pace -1" "--script $tmp/s.txt --windowed --pace 1e3" \
+            "--script $tmp/s.txt --windowed --pace"; do
+    "$exe" $args >/dev/null 2>&1; status=$?
+    [ $status -eq 64 ] || fail "'$args' gave $status, not 64"
+done
 
 [ $failures -eq 0 ] && echo "all headless mode checks passed"
 exit $failures
