@@ -114,6 +114,19 @@ class Explorer:
                 actions += ['spin %s up' % key, 'spin %s down' % key]
         return actions
 
+    @staticmethod
+    def typing_on(state):
+        """Another value typed into every field a dialog shows (a number one more)."""
+        actions = []
+        for key, c in state['controls'].items():
+            if c['kind'] == 'edit' and c['enabled'] and c['visible']:
+                try:
+                    value = '%g' % (float(c['text'].replace(',', '.')) + 1)
+                except ValueError:
+                    value = c['text'] + '1'
+                actions.append('type %s %s' % (key, quoted(value)))
+        return actions
+
     def openers(self):
         """(opening action, the state of what it opened) for each button and menu command."""
         found = []
@@ -137,8 +150,14 @@ class Explorer:
                 continue
             name = state['dialog'] + ' by ' + action
             scripts[name] = self.dialog_script(action, state)
-        switches = self.actions_on(self.main)
-        scripts['switches and buttons'] = self.greedy('', switches + buttons_staying)
+        switches = self.greedy('', self.actions_on(self.main))
+        scripts['switches and buttons'] = self.greedy(switches, buttons_staying)
+        scripts['typing'] = self.greedy('', self.typing_on(self.main) + buttons_staying)
+        # The fields the switches opened (a core being added, say) typed into, then each button.
+        switched = dumps(self.program.run(switches))
+        if len(switched) >= 2:
+            scripts['switches, typing and buttons'] = self.greedy(switches, self.typing_on(switched[-2]) +
+                                                                  buttons_staying)
         return scripts
 
     def dialog_script(self, opening, state):
@@ -156,7 +175,7 @@ class Explorer:
             if lists and state['controls'][lists[0]]['items']:
                 return opening_twice + 'select-index %s 0\ndump\nclick 1\ndump\n' % lists[0]
             return opening_twice + 'click %d\ndump\n' % IDCANCEL
-        return self.greedy(head, self.actions_on(state), 'click %d\ndump\n' % IDCANCEL)
+        return self.greedy(head, self.actions_on(state) + self.typing_on(state), 'click %d\ndump\n' % IDCANCEL)
 
 
 def compare(program, name, script):
