@@ -1181,7 +1181,7 @@ void WxBackend::Impl::endAll() {
 }
 
 void WxBackend::Impl::step() {
-    const int kPollMs = 15, kSettleMs = 40;
+    const int kPollMs = 10, kSettleMs = 40;
     if (open.empty()) return;  // the program has ended
     if (script->stopping()) {
         endAll();
@@ -1193,11 +1193,16 @@ void WxBackend::Impl::step() {
         after(kPollMs, [this] { step(); });
         return;
     }
-    quietPolls = 0;
-    lastAction = wxGetLocalTimeMillis();
-    after(kPollMs, [this] { step(); });  // before the action: it may open a dialog and wait in it
     ScriptAction action;
-    if (!script->nextAction(action)) {
+    const bool more = script->nextAction(action);
+    // A dump or a queued answer leaves the windows as they are: the next action need not wait.
+    const bool touchesWindows = !more || (action.verb != "dump" && action.verb != "answer");
+    if (touchesWindows) {
+        lastAction = wxGetLocalTimeMillis();
+        quietPolls = 0;
+    }
+    after(touchesWindows ? kPollMs : 1, [this] { step(); });  // before the action: it may open a dialog and wait in it
+    if (!more) {
         top->scriptClick(IDCANCEL);  // a script that runs out closes the windows still open
         return;
     }
