@@ -75,8 +75,9 @@ protected:
     int selectMaterialEntry();
     // The start-up rule: the entry that begins with materialName_, or else the first entry
     // (whose name the material then takes); then its file is loaded. A name no entry
-    // begins with is told (see tellMaterialNotFound), with the entry taken in its place:
-    // the fallback material in a program whose unknown names take it, else the first entry.
+    // begins with is told (see tellMaterialNotFound) with the program's fallback for it:
+    // the fallback material in a program whose unknown names take it (none when that is
+    // missing too and the first entry serves), else the first entry.
     void selectAndLoadMaterial();
     // The material of a loaded file: the entry that begins with materialName_ and its file,
     // else those of `fallback`. False, with the name left at `fallback`, when neither
