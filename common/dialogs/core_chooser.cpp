@@ -7,6 +7,7 @@
 #include "core/text_file.h"
 #include "dialogs/core_picture.h"
 #include "frame/session.h"
+#include "magnetics/missing_names.h"
 
 namespace suite {
 
@@ -93,12 +94,13 @@ const DialogTemplate& coresTemplate() {
 
 }  // namespace
 
-CCoresDlg::CCoresDlg(std::string coreName, std::string dataFolder, double materialMu)
+CCoresDlg::CCoresDlg(std::string coreName, std::string defaultCore, std::string dataFolder, double materialMu)
     : Dialog(coresTemplate(), "CCoresDlg"),
       dataFolder_(std::move(dataFolder)),
       materialMu_(materialMu),
       coreName_(coreName),
-      wantedCore_(std::move(coreName)) {
+      wantedCore_(std::move(coreName)),
+      defaultCore_(std::move(defaultCore)) {
     bindRadio(kShapeE, shape_);
     bindText(kCoreList, coreName_);
     bindCheck(kAddByDimensions, addByDimensions_);
@@ -142,6 +144,13 @@ bool CCoresDlg::OnInitDialog() {
     const std::string message = catalogue_.load(dataFolder_, family_, session().writeFiles);
     if (!message.empty()) messageBox(message);
     disableCoreFields();
+    // A core no list holds gives way to the default core, and the user is told.
+    std::vector<std::string> listed;
+    for (int code = 0; code < 6; ++code)
+        for (std::string& name : coresOfShape(catalogue_, shapeOfCode(code))) listed.push_back(std::move(name));
+    const CoreChoice open = chooseNamedCore(listed, wantedCore_, defaultCore_);
+    if (!open.message.empty()) messageBox(open.message);
+    if (!open.name.empty()) wantedCore_ = open.name;
     // The shape whose list holds the core, so that a core of any shape opens in its own list.
     CoreShape shape = chooserShapeOfCoreName(wantedCore_);
     for (int code = 0; code < 6; ++code)

@@ -42,9 +42,11 @@ struct ChosenCore {
 
 class CCoresDlg : public dlg::Dialog {
 public:
-    // The current core name, the data folder (ending in a separator) and the initial
-    // permeability of the current material, which the rings take.
-    CCoresDlg(std::string coreName, std::string dataFolder, double materialMu);
+    // The current core name, the program's default core (opened on when no list holds the
+    // current core, the first listed core when none holds that either), the data folder
+    // (ending in a separator) and the initial permeability of the current material, which
+    // the rings take.
+    CCoresDlg(std::string coreName, std::string defaultCore, std::string dataFolder, double materialMu);
 
     // The choice of "Применить" (valid after DoModal returned IDOK).
     const ChosenCore& chosen() const { return chosen_; }
@@ -85,6 +87,7 @@ private:
     ChosenCore chosen_;
     std::string coreName_;    // the text of the core box
     std::string wantedCore_;  // the core shown before an add mode, or the one to open on
+    std::string defaultCore_;
     int shape_ = 0;
     int remembered_ = -1;
     int addByDimensions_ = 0, addByData_ = 0;

@@ -88,17 +88,13 @@ void FerriteCoreDialog::fillCoreList() {
 }
 
 void FerriteCoreDialog::selectRememberedCore() {
-    std::string name = ferriteCoreToOpen(catalogue_, currentCore_, defaultCore_);
-    if (name.empty()) name = defaultCore_;  // no core at all: the default core's shape, empty
+    const CoreChoice open = ferriteCoreToOpen(catalogue_, currentCore_, defaultCore_);
+    // No core at all: the default core's shape, empty.
+    const std::string name = open.name.empty() ? defaultCore_ : open.name;
     shape_ = static_cast<int>(shapeOfCoreName(name));
     checkRadio(ids_.shapeE + shape_);
+    if (!open.message.empty()) showMessage(open.message);
     showShapeList(name);
-}
-
-void FerriteCoreDialog::selectLoadedCore() {
-    if (!shownCore_.empty() && findCoreEntry(listedFerriteCores(catalogue_), currentCore_) < 0)
-        currentCore_ = shownCore_;
-    selectRememberedCore();
 }
 
 void FerriteCoreDialog::showShapeList(const std::string& wanted) {
@@ -146,7 +142,7 @@ void FerriteCoreDialog::coreSelected() {
     if (index < 0) return;
     rememberedCore_ = index;
     coreName_ = itemText(ids_.core, index);
-    currentCore_ = shownCore_ = coreName_;
+    currentCore_ = coreName_;
     ae_ = catalogue_.value(coreName_, "Ae");
     an_ = catalogue_.value(coreName_, "An");
     le_ = catalogue_.value(coreName_, "le");

@@ -79,11 +79,9 @@ protected:
     bool haveCore();
     bool adding() const { return addByDimensions_ || addByData_; }
     CoreShape shape() const { return static_cast<CoreShape>(shape_); }
-    // The shape of the remembered core, its list, the core selected and calculated.
+    // The shape of the remembered core, its list, the core selected and calculated. A
+    // remembered core no list holds gives the default core, and the user is told.
     void selectRememberedCore();
-    // The same after a saved file was read: a core name no list holds keeps the core shown
-    // before the load (rather than the default core).
-    void selectLoadedCore();
 
     GappedFerriteCore core_;
     FerriteMaterial material_;
@@ -116,7 +114,6 @@ private:
 
     FerriteCoreControls ids_;
     std::string defaultCore_;
-    std::string shownCore_;  // the core last selected from a list
     std::string dims_[7];
     std::string ae_, an_, le_, ve_, mu_;
 };

@@ -4,6 +4,7 @@
 #include "core/text_file.h"
 #include "frame/design_hints.h"
 #include "frame/session.h"
+#include "magnetics/missing_names.h"
 
 namespace suite {
 
@@ -20,13 +21,12 @@ ProgramTraits powderRingTraits(const std::string& program, int materialCombo, in
 }
 
 PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore,
-                                   const std::string& firstCore)
+                                   const PowderCoreControls& controls, std::string defaultCore)
     : ProgramDialog(tmpl, std::move(className), std::move(traits)),
       controls_(controls),
       defaultCore_(std::move(defaultCore)) {
-    coreName_ = firstCore;
-    currentCore_ = firstCore;
+    coreName_ = defaultCore_;
+    currentCore_ = defaultCore_;
     onSelChange(this->traits().materialCombo, [this] { materialSelected(); });
 }
 
@@ -119,11 +119,9 @@ void PowderRingDialog::loadCoresAndSelect() {
 }
 
 void PowderRingDialog::selectCurrentCore() {
-    const std::vector<std::string>& entries = control(controls_.core).items;
-    std::string fallback = defaultCore_.name;
-    if (fallback.empty() && defaultCore_.entry >= 0 && defaultCore_.entry < static_cast<int>(entries.size()))
-        fallback = entries[defaultCore_.entry];
-    setSelection(controls_.core, chooseCoreEntry(entries, currentCore_, fallback));
+    const CoreChoice choice = chooseNamedCore(control(controls_.core).items, currentCore_, defaultCore_);
+    setSelection(controls_.core, choice.entry);
+    if (!choice.message.empty()) showMessage(choice.message);
     coreSelected();
 }
 

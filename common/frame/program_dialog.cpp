@@ -7,6 +7,7 @@
 #include "frame/folders.h"
 #include "frame/session.h"
 #include "frame/supply_fields.h"
+#include "magnetics/missing_names.h"
 
 namespace suite {
 
@@ -144,15 +145,37 @@ int ProgramDialog::selectMaterialEntry() {
 }
 
 void ProgramDialog::selectAndLoadMaterial() {
-    if (selectMaterialEntry() < 0 && traits_.unknownMaterialTakesFallback && !traits_.fallbackMaterial.empty()) {
-        materialName_ = traits_.fallbackMaterial;
-        selectMaterialEntry();
-    }
-    if (selection(traits_.materialCombo) < 0 && itemCount(traits_.materialCombo) > 0) {
-        materialName_ = itemText(traits_.materialCombo, 0);
-        selectMaterialEntry();
+    const std::string named = materialName_;
+    if (selectMaterialEntry() < 0) {
+        const bool takesFallback = traits_.unknownMaterialTakesFallback && !traits_.fallbackMaterial.empty();
+        std::string chosen;
+        if (takesFallback) {
+            materialName_ = traits_.fallbackMaterial;
+            if (selectMaterialEntry() >= 0) chosen = materialName_;
+        }
+        if (selection(traits_.materialCombo) < 0 && itemCount(traits_.materialCombo) > 0) {
+            materialName_ = itemText(traits_.materialCombo, 0);
+            selectMaterialEntry();
+            if (!takesFallback) chosen = materialName_;
+        }
+        tellMaterialNotFound(named, chosen);
     }
     loadMaterial();
+}
+
+bool ProgramDialog::takeLoadedMaterial(const std::string& fallback) {
+    const std::string named = materialName_;
+    const bool found = selectMaterialEntry() >= 0;
+    if (found && loadMaterial()) return true;
+    // A file that cannot be read gives way to the fallback as well, but it was found.
+    materialName_ = fallback;
+    const bool taken = selectMaterialEntry() >= 0 && loadMaterial();
+    if (!found) tellMaterialNotFound(named, taken ? materialName_ : "");
+    return taken;
+}
+
+void ProgramDialog::tellMaterialNotFound(const std::string& named, const std::string& chosen) {
+    if (!named.empty()) showMessage(materialNotFoundMessage(named, chosen));
 }
 
 void ProgramDialog::OnCancel() {

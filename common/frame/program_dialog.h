@@ -74,8 +74,19 @@ protected:
     // then becomes that entry's whole text. Returns the index, -1 when none.
     int selectMaterialEntry();
     // The start-up rule: the entry that begins with materialName_, or else the first entry
-    // (whose name the material then takes); then its file is loaded.
+    // (whose name the material then takes); then its file is loaded. A name no entry
+    // begins with is told (see tellMaterialNotFound) with the program's fallback for it:
+    // the fallback material in a program whose unknown names take it (none when that is
+    // missing too and the first entry serves), else the first entry.
     void selectAndLoadMaterial();
+    // The material of a loaded file: the entry that begins with materialName_ and its file,
+    // else those of `fallback`. False, with the name left at `fallback`, when neither
+    // loads. A name no entry begins with is told, with `fallback` when that loaded.
+    bool takeLoadedMaterial(const std::string& fallback);
+    // Tells the user that no material entry begins with `named`, the name a file gave,
+    // and which material the program took in its place (`chosen`, "" when its fallback is
+    // missing too). An empty name falls back without a word.
+    void tellMaterialNotFound(const std::string& named, const std::string& chosen);
     // The entry chosen in the material box becomes the material: the fields are read, the
     // entry's name taken and its file loaded, the fields shown again. False, with only the
     // fields read, when the box has no selection.

@@ -84,7 +84,7 @@ TEST(SorbelleStart, CalculatesTheDefaultsAndLocksTheCoreFields) {
 TEST(SorbelleStart, RestoredNamesBecomeWholeEntries) {
     SorbelleSuite suite;
     // A material that only begins an entry takes the entry's text; a core not in the list
-    // gives the seventh entry of the sorted list.
+    // gives the default core, and the user is told.
     suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "core\t= XYZ\r\nmater\t= 60u\r\nstek\t= 2\r\nP2\t= 100\r\n");
     SorbelleRun run = runSorbelle(suite, "end");
     EXPECT_EQ(run.dialog->control(kMaterial).items,
@@ -92,8 +92,9 @@ TEST(SorbelleStart, RestoredNamesBecomeWholeEntries) {
     expectTexts(run, {{kMaterial, "60u Kool Mu Magnetics"}, {kCore, "D 26.9/14.7/11.2"}, {kRingCount, "2"}});
     // Missing keys empty their fields; the first calculation refuses the empty mains voltage.
     EXPECT_EQ(run.text(kUmin), "");
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text,
+    ASSERT_EQ(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[0].text, "Сердечник \"XYZ\" не найден в каталоге.\nВыбран сердечник \"D 26.9/14.7/11.2\".");
+    EXPECT_EQ(run.messages[1].text,
               "Расчеты прерваны.\nЗначение \"Напряжение питания (мин.), В\" должно быть больше нуля.");
     EXPECT_EQ(run.text(kAe), "130.80");  // the stack of two all the same
 
