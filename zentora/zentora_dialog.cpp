@@ -34,6 +34,7 @@ suite::ProgramTraits zentoraTraits() {
     t.materialCombo = kMaterial;
     t.materialList = kMaterialFiles;
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
+    t.chooser.ownFiles = {kRingCatalogue};
     t.help.missingMessage = "В папке с программой отсутствует файл \"ReadMe.txt\".\nПомощь не загружена";
     t.help.missingCaption = "Ошибка!";
     return t;

@@ -1,6 +1,8 @@
 #include "dialogs/file_chooser.h"
 
+#include "core/file_names.h"
 #include "core/text_file.h"
+#include "core/text_fold.h"
 
 namespace suite {
 
@@ -77,8 +79,18 @@ void FileChooserDlg::OnOK() {
         return;  // only a listed file can be opened
     }
     UpdateData(true);
-    // Ask about the file that will really be written: the caller adds the extension.
-    const std::string written = withSavedExtension(name_, options_.savedExtension);
+    // Check and ask about the file that will really be written. The dialog stays open for
+    // another name when that one cannot or must not be written.
+    const std::string written = savedFileName(name_, options_.savedExtension);
+    if (written.size() > kLongestFileName) {
+        messageBox("Слишком длинное имя файла: файл с таким именем не записать.\nСократите имя.");
+        return;
+    }
+    for (const std::string& own : options_.ownFiles)
+        if (foldCase(written) == foldCase(own)) {
+            messageBox("Файл \"" + own + "\" нужен самой программе, заменять его нельзя.\nВыберите другое имя.");
+            return;
+        }
     if (findItemExact(options_.listId, written) >= 0 &&
         messageBox("Заменить файл \"" + written + "\"?", MessageButtons::OkCancel) != IDOK)
         return;
@@ -90,6 +102,10 @@ std::string withSavedExtension(const std::string& name, const std::string& exten
     return name + extension;
 }
 
+std::string savedFileName(const std::string& name, const std::string& extension) {
+    return withSavedExtension(fileNameFromFields(name), extension);
+}
+
 bool chooseFileToOpen(const FileChooserOptions& options, std::string& name) {
     FileChooserDlg dialog(FileChooserDlg::Mode::Open, options);
     if (dialog.DoModal() != IDOK) return false;
@@ -98,7 +114,8 @@ bool chooseFileToOpen(const FileChooserOptions& options, std::string& name) {
 }
 
 bool chooseFileToSave(const FileChooserOptions& options, const std::string& proposed, std::string& name) {
-    FileChooserDlg dialog(FileChooserDlg::Mode::Save, options, proposed);
+    const std::string fitted = fittedFileName(fileNameFromFields(proposed), options.savedExtension);
+    FileChooserDlg dialog(FileChooserDlg::Mode::Save, options, fitted);
     if (dialog.DoModal() != IDOK) return false;
     name = dialog.name();
     return true;

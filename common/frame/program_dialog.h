@@ -14,10 +14,6 @@
 
 namespace suite {
 
-// A file name made of field texts: every character a file name may not hold on Windows or
-// Linux (path separators above all) becomes "_", so the file stays in the current folder.
-std::string fileNameFromFields(std::string name);
-
 enum class MaterialFamily { None, Powder, Ferrite };
 
 struct ProgramTraits {
@@ -101,8 +97,8 @@ protected:
     bool writeInputs(const std::string& path);
     // Remembers the inputs in the settings file of the program folder (at exit, and in
     // programs that remember after every calculation). Nothing is written by --calc, nor
-    // when the settings file was there at start-up but could not be read: the user's
-    // settings are never replaced by defaults. A failed write is told once a run.
+    // when the settings file was there at start-up but could not be read or was refused:
+    // the user's settings are never replaced by defaults. A failed write is told once a run.
     void writeSettings();
     void showMessage(const std::string& text) { messageBox(text); }
     // The supply radios of the converter programs (`mains`: the group's member, 0 DC, 1
@@ -116,13 +112,15 @@ protected:
 
 private:
     bool readWireTable();
-    // --calc of a program whose only parameter file is its settings file: FILE is read in
-    // place of the settings file.
-    ReadStatus readStandInSettings(const std::string& path);
+    void readSettings();
+    // Reads the parameter file `path` into the inputs when it holds this program's inputs
+    // (true). A file too large to be one, or one of another program or of no inputs of this
+    // program, is told and changes nothing.
+    bool readInputs(const std::string& path);
     bool listMaterials();
 
     ProgramTraits traits_;
-    bool rememberSettings_ = true;         // false: the settings file exists but was not read
+    bool rememberSettings_ = true;         // false: the settings file exists but was not taken
     bool toldSettingsUnwritable_ = false;  // the write failure of the settings was shown
     std::string programFolder_;
     std::string dataFolder_;

@@ -43,7 +43,8 @@ def text_of(value):
 
 
 def saved_file(kw, **typed):
-    """A saved-inputs file for one case of design(); `typed` replaces a key's text."""
+    """A saved-inputs file for one case of design(), naming Brisolt in its last line; `typed`
+    replaces a key's text."""
     sec = list(kw.get('secondaries', ((24, 2, 0.8, 0.6), (14, 0.02, 0.8, 0.2))))
     sec += [('', '', '', '')] * (5 - len(sec))
     values = [
@@ -60,7 +61,7 @@ def saved_file(kw, **typed):
     values.append(('d11', text_of(kw.get('d1', 0.38))))
     values += [('d2%d' % (i + 1), text_of(s[3])) for i, s in enumerate(sec)]
     values.append(('yes_d', '1' if kw.get('use_d') else '0'))
-    values += CLAMP_KEYS
+    values += CLAMP_KEYS + [('program', 'Brisolt')]
     values = [(key, typed.get(key, text)) for key, text in values]
     return ''.join('%s\t= %s\r\n' % kv for kv in values)
 

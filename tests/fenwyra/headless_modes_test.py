@@ -35,8 +35,9 @@ STOP = 'Расчеты прерваны.\n'
 
 
 def saved_file(**values):
+    """A saved-inputs file of Fenwyra's (its last line names the program)."""
     keys = dict(DEFAULTS, **values)
-    return ''.join('%s\t= %s\r\n' % (key, keys[key]) for key in KEYS)
+    return ''.join('%s\t= %s\r\n' % (key, keys[key]) for key in KEYS) + 'program\t= Fenwyra\r\n'
 
 
 def positive(field):

@@ -11,7 +11,7 @@ utf16() { printf '\xff\xfe'; printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; }
 mkdir -p "$tmp/suite/Halvorn" "$tmp/suite/Powder_Materials"
 utf16 $'d1\t= 0.5\r\ndiz1\t= 0.55\r\nd2\t= 1\r\ndiz2\t= 1.08\r\n' > "$tmp/suite/Wire.txt"
 utf16 $'mu_0\t= 125\r\n' > "$tmp/suite/Powder_Materials/125u Kool Mu Magnetics.txt"
-utf16 $'core\t= D 26.9/14.7/11.2\r\nF\t= 0,47\r\nstek\t= 0\r\nus_Imin= 1\r\n' > "$tmp/in.sav"
+utf16 $'core\t= D 26.9/14.7/11.2\r\nF\t= 0,47\r\nstek\t= 0\r\nus_Imin= 1\r\nprogram\t= Halvorn\r\n' > "$tmp/in.sav"
 
 # --calc: one state object, no file written, status 0.
 out=$("$exe" --calc "$tmp/in.sav" --program-folder "$tmp/suite/Halvorn"); status=$?

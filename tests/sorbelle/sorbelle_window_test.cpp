@@ -85,7 +85,7 @@ TEST(SorbelleStart, RestoredNamesBecomeWholeEntries) {
     SorbelleSuite suite;
     // A material that only begins an entry takes the entry's text; a core not in the list
     // gives the default core, and the user is told.
-    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "core\t= XYZ\r\nmater\t= 60u\r\nstek\t= 2\r\nP2\t= 100\r\n");
+    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "core\t= XYZ\r\nmater\t= 60u\r\nstek\t= 2\r\nP2\t= 100\r\nprogram\t= Sorbelle\r\n");
     SorbelleRun run = runSorbelle(suite, "end");
     EXPECT_EQ(run.dialog->control(kMaterial).items,
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
@@ -99,7 +99,7 @@ TEST(SorbelleStart, RestoredNamesBecomeWholeEntries) {
     EXPECT_EQ(run.text(kAe), "130.80");  // the stack of two all the same
 
     // An empty material name (Sorbelle has no fallback) selects the first material.
-    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "mater\t= \r\n");
+    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "mater\t= \r\nprogram\t= Sorbelle\r\n");
     SorbelleRun first = runSorbelle(suite, "click 2");
     EXPECT_EQ(first.text(kMaterial), "-26 MicroMetals Yellow-White");
     EXPECT_NE(suite.programFile("Sorbelle.ini").find(utf16File("mater\t= -26 MicroMetals Yellow-White\r\n").substr(2)),
@@ -308,7 +308,7 @@ TEST(SorbelleLoad, ReadsEveryTextAndRefreshes) {
     EXPECT_EQ(bom.text(kPower), "33");
     EXPECT_EQ(bom.text(kTurns), "102");
 
-    suite.root.writeUtf16("Sorbelle/xyz.sav", "core\t= XYZ\r\nmater\t= Sendust\r\n");
+    suite.root.writeUtf16("Sorbelle/xyz.sav", "core\t= XYZ\r\nmater\t= Sendust\r\nprogram\t= Sorbelle\r\n");
     SorbelleRun xyz = runSorbelle(suite, "click 6\nselect 1000 xyz.sav\nclick 1\nend");
     EXPECT_EQ(xyz.text(kCore), "D 26.9/14.7/11.2");
     EXPECT_EQ(xyz.text(kMaterial), "-26 MicroMetals Yellow-White");

@@ -92,7 +92,8 @@ TEST(UlmatraStart, RestoredRadioStatesAndTheStartFallbackMaterial) {
     // No `rds` key: a bipolar transistor. No material: the start-up's own fallback.
     suite.root.writeUtf16("Ulmatra/Ulmatra.ini", "core\t= D 46\r\ncircuit\t= 2\r\nU2\t= 12\r\nI2\t= 2\r\nIrip\t= 50\r\n"
                                                  "Unas\t= 0.3\r\nUmin\t= 10.8\r\nUmax\t= 14.4\r\nFconv\t= 100\r\n"
-                                                 "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\nstek\t= 1\r\n");
+                                                 "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\nstek\t= 1\r\n"
+                                                 "program\t= Ulmatra\r\n");
     UlmatraRun run = runUlmatra(suite, "end");
     EXPECT_EQ(run.text(kMaterial), "-26 Yellow-White MicroMetals");
     EXPECT_EQ(run.text(kCore), "D 46.7/24.1/18");
@@ -295,7 +296,7 @@ TEST(UlmatraLoad, ReadsTheFileAndCalculatesWithIt) {
 
 TEST(UlmatraLoad, MaterialAndCoreFallbacks) {
     UlmatraSuite suite;
-    suite.root.writeUtf16("Ulmatra/gone.sav", "core\t= E 99\r\nmater\t= Sendust\r\nrds\t= 1\r\nstek\t= 1\r\n");
+    suite.root.writeUtf16("Ulmatra/gone.sav", "core\t= E 99\r\nmater\t= Sendust\r\nrds\t= 1\r\nstek\t= 1\r\nprogram\t= Ulmatra\r\n");
     UlmatraRun run = runUlmatra(suite, "click 4\nselect 1000 gone.sav\nclick 1\nend");
     // Loading falls back to its own material, and to the default ring; the user is told
     // of both before the design.
