@@ -86,6 +86,7 @@ private:
     void coreTyped();
     void addModeChanged();
     void addCore();
+    void removeCore();
 
     PowderCoreControls controls_;
     DefaultPowderCore defaultCore_;
