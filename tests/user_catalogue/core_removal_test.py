@@ -6,7 +6,6 @@ keeps the core, the shipped cores stay, and a file that cannot be rewritten lose
     python3 tests/user_catalogue/core_removal_test.py build/suite/Halvorn/Halvorn build/suite/Korvane/Korvane ...
 """
 
-import json
 import os
 import resource
 import shutil
@@ -93,7 +92,7 @@ PROGRAMS = [
     Program('Korvane', FERRITE, 1055, 1073, [1067, 1068, 1069, 1071], add=6, remove=5, opens='radio 1050\n'),
     Program('Quendra', FERRITE, 1055, 1073, [1067, 1068, 1069, 1071], add=6, remove=5, opens='radio 1050\n'),
     Program('Fenwyra', FERRITE, 1000, 1003, [1029, 1030, 1031, 1028], add=8, remove=7, opens='radio 1011\n'),
-    # Tamvelo adds cores in its core chooser ("Выбрать сердечник").
+    # Tamvelo adds cores in its core chooser, opened by "Выбор сердечника".
     Program('Tamvelo', FERRITE, 1137, 1151, [1144, 1145, 1146, 1003], add=6, remove=7, opens='click 3\nradio 1004\n'),
 ]
 
