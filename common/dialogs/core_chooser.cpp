@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "dialogs/core_picture.h"
+#include "dialogs/core_removal.h"
 #include "frame/session.h"
 #include "magnetics/missing_names.h"
 
@@ -40,7 +41,7 @@ DialogTemplate build() {
     t.resourceId = 155;
     t.caption = "Выбор сердечника";
     t.width = 330;
-    t.height = 238;
+    t.height = 258;
     auto& c = t.controls;
     const struct {
         int id;
@@ -82,8 +83,9 @@ DialogTemplate build() {
     c.push_back({kAddByDimensions, ControlKind::Check, "Добавление в базу (ввод размеров)", {8, 186, 200, 10}});
     c.push_back({kAddByData, ControlKind::Check, "Добавление в базу (ввод данных)", {8, 199, 200, 10}});
     c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {8, 214, 130, 16}});
-    c.push_back({IDOK, ControlKind::Button, "Применить", {200, 214, 58, 16}, DefaultButton});
-    c.push_back({IDCANCEL, ControlKind::Button, "Отмена", {264, 214, 58, 16}});
+    c.push_back({kRemoveCore, ControlKind::Button, kRemoveCoreCaption, {8, 234, 130, 16}});
+    c.push_back({IDOK, ControlKind::Button, "Применить", {200, 234, 58, 16}, DefaultButton});
+    c.push_back({IDCANCEL, ControlKind::Button, "Отмена", {264, 234, 58, 16}});
     return t;
 }
 
@@ -116,6 +118,7 @@ CCoresDlg::CCoresDlg(std::string coreName, std::string defaultCore, std::string 
     onClick(kAddByDimensions, [this] { addByDimensionsClicked(); });
     onClick(kAddByData, [this] { addByDataClicked(); });
     onClick(kAddCore, [this] { addCore(); });
+    onClick(kRemoveCore, [this] { removeCore(); });
 }
 
 void CCoresDlg::setUpHints() {
@@ -133,6 +136,7 @@ void CCoresDlg::setUpHints() {
             "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
             "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
             "произведению площади сечения сердечника на длину средней магнитной линии.");
+    setHint(kRemoveCore, kRemoveCoreHint);
     setHint(kShapeOther, "При выборе формы сердечника \"Другая\" данные взять из документации производителя.");
     setHint(kAn,
             "Для колец сюда вместо площади окна следует вводить внутренний диаметр.\nВнутренний диамет следует "
@@ -185,9 +189,12 @@ void CCoresDlg::fillList() {
 // it, else the first core of the shape (never an index the list does not have).
 void CCoresDlg::showShape(const std::string& wanted) {
     fillList();
-    std::vector<std::string> items;
-    for (int k = 0; k < itemCount(kCoreList); ++k) items.push_back(itemText(kCoreList, k));
-    remembered_ = chooseCoreEntry(items, wanted, "");
+    showEntry(chooseCoreEntry(control(kCoreList).items, wanted, ""));
+}
+
+// Selects and shows the list's entry `index`; -1 when the list is empty.
+void CCoresDlg::showEntry(int index) {
+    remembered_ = index;
     setSelection(kCoreList, remembered_);
     if (remembered_ >= 0) return coreSelected();
     UpdateData(true);
@@ -324,10 +331,7 @@ void CCoresDlg::addCore() {
         ae_ = core.Ae, an_ = core.An, le_ = core.le;
         UpdateData(false);
     }
-    if (!catalogue_.append(core.record)) {
-        messageBox(cannotWriteMessage(dataFolder_ + "Bases_Cores/" + CoreCatalogue::userFile(family_)));
-        return;
-    }
+    if (!catalogue_.append(core.record)) return (void)messageBox(cannotWriteMessage(catalogue_.userPath()));
     addByDimensions_ = addByData_ = 0;
     for (std::string* d : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_, &dimI_}) d->clear();
     disableCoreFields();
@@ -337,6 +341,22 @@ void CCoresDlg::addCore() {
     shape_ = codeOfShape(chooserShapeOfCoreName(core.name));
     UpdateData(false);
     showShape(core.name);
+    invalidate();
+}
+
+// The core chosen in the list (also while a core is being added) leaves the user file; the
+// entry that takes its place in the shape's list (the new last one after the last) is then
+// shown, or none when the list is left empty.
+void CCoresDlg::removeCore() {
+    const int index = selection(kCoreList);
+    if (!removeChosenCore(*this, catalogue_, itemText(kCoreList, index))) return;
+    UpdateData(true);
+    addByDimensions_ = addByData_ = 0;
+    disableCoreFields();
+    emptyCoreFields();
+    UpdateData(false);
+    fillList();
+    showEntry(std::min(index, itemCount(kCoreList) - 1));
     invalidate();
 }
 

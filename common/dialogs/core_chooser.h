@@ -2,7 +2,8 @@
 // "Выбор сердечника" (CCoresDlg): the modal core chooser of the programs that keep the
 // ferrite catalogue out of their main window. The user picks a shape (E, EI, ER, ETD, the
 // ring R or another shape) and a core, sees its data, may add a core to the user
-// catalogue (by dimensions or by data) and hands the choice back with "Применить".
+// catalogue (by dimensions or by data), may remove a core the user added ("Удалить из базы")
+// and hands the choice back with "Применить".
 //
 // A ring record keeps its inner diameter in `An` and has no `mu`: the chooser turns the
 // diameter into the window area π·d²/4 and gives the ring the material's permeability.
@@ -23,7 +24,7 @@ enum Control : int {
     kAddByDimensions = 1149, kAddByData = 1151,
     kDimA = 1133, kDimB = 1097, kDimC = 1134, kDimD = 1140, kDimH = 1138, kDimh = 1010, kDimI = 1142,
     kMu = 1003, kLe = 1146, kAe = 1144, kAn = 1145, kVe = 1147,
-    kAddCore = 6,
+    kAddCore = 6, kRemoveCore = 7,
 };
 // Where the core picture is drawn, in dialog units.
 constexpr dlg::Rect kPictureArea{32, 32, 100, 72};
@@ -67,6 +68,7 @@ private:
     void setUpHints();
     void disableCoreFields();
     void showShape(const std::string& wanted);
+    void showEntry(int index);
     void fillList();
     void coreSelected();
     void coreTyped();
@@ -78,6 +80,7 @@ private:
     void leaveAddModes();
     void emptyCoreFields();
     void addCore();
+    void removeCore();
     bool apply();
 
     std::string dataFolder_;

@@ -1,8 +1,11 @@
 #include "frame/ferrite_core_dialog.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "dialogs/core_picture.h"
+#include "dialogs/core_removal.h"
 #include "frame/design_hints.h"
 #include "frame/session.h"
 
@@ -35,6 +38,7 @@ FerriteCoreDialog::FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::strin
     bindCheck(ids_.addByData, addByData_);
 
     onClick(ids_.addCore, [this] { addCore(); });
+    onClick(ids_.removeCore, [this] { removeCore(); });
     onClick(ids_.addByDimensions, [this] { addByDimensionsClicked(); });
     onClick(ids_.addByData, [this] { addByDataClicked(); });
     for (int s = 0; s < 5; ++s) onClick(ids_.shapeE + s, [this] { shapeChosen(); });
@@ -61,6 +65,7 @@ void FerriteCoreDialog::setCoreGroupHints() {
             "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
             "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
             "произведению площади сечения сердечника на длину средней магнитной линии.");
+    setHint(ids_.removeCore, kRemoveCoreHint);
 }
 
 void FerriteCoreDialog::setGapAndFileHints(int gapOrAl, int load, int save) {
@@ -99,7 +104,12 @@ void FerriteCoreDialog::selectRememberedCore() {
 
 void FerriteCoreDialog::showShapeList(const std::string& wanted) {
     fillCoreList();
-    rememberedCore_ = chooseCoreEntry(control(ids_.core).items, wanted, "");
+    showEntry(chooseCoreEntry(control(ids_.core).items, wanted, ""));
+}
+
+// Selects and shows the list's entry `index`; -1 when the list is empty.
+void FerriteCoreDialog::showEntry(int index) {
+    rememberedCore_ = index;
     setSelection(ids_.core, rememberedCore_);
     if (rememberedCore_ >= 0) return coreSelected();
     // Nothing of this shape: no core, so no results that could be taken for its design.
@@ -249,7 +259,7 @@ void FerriteCoreDialog::addCore() {
         catalogue_, shape(), addByDimensions_ ? FerriteEntryMode::ByDimensions : FerriteEntryMode::ByData,
         {coreName_, dims_[0], dims_[1], dims_[2], dims_[3], dims_[4], dims_[5], dims_[6], ae_, an_, le_, mu_});
     if (!core.ok()) return showMessage(core.refusal);
-    const std::string userPath = dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Ferrite);
+    const std::string& userPath = catalogue_.userPath();
     if (!catalogue_.append(core.record)) return showMessage(cannotWriteMessage(userPath));
     // The record is in; a clean-up that cannot rewrite the file leaves it as it was.
     if (cleanUserFileAfterAdding_ && !catalogue_.removeNulsFromUserFile()) showMessage(cannotWriteMessage(userPath));
@@ -262,6 +272,22 @@ void FerriteCoreDialog::addCore() {
     // The new core is shown in its own shape's list: a name typed under "Другая" may
     // carry the prefix of a named shape.
     selectRememberedCore();
+    invalidate();
+}
+
+// The core chosen in the list (also while a core is being added) leaves the user file; the
+// entry that takes its place in the shape's list (the new last one after the last) is then
+// shown, or none when the list is left empty.
+void FerriteCoreDialog::removeCore() {
+    const int index = selection(ids_.core);
+    if (!removeChosenCore(*this, catalogue_, itemText(ids_.core, index))) return;
+    UpdateData(true);
+    addByDimensions_ = addByData_ = 0;
+    for (std::string& d : dims_) d.clear();
+    disableCoreFields();
+    UpdateData(false);
+    fillCoreList();
+    showEntry(std::min(index, itemCount(ids_.core) - 1));
     invalidate();
 }
 

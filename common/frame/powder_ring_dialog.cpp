@@ -1,7 +1,10 @@
 #include "frame/powder_ring_dialog.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/text_file.h"
+#include "dialogs/core_removal.h"
 #include "frame/design_hints.h"
 #include "frame/session.h"
 #include "magnetics/missing_names.h"
@@ -52,6 +55,7 @@ void PowderRingDialog::bindCoreGroup(std::string& ae, std::string& an, std::stri
     bindCheck(c.addMode, addMode_);
     onClick(c.addMode, [this] { addModeChanged(); });
     onClick(c.addCore, [this] { addCore(); });
+    onClick(c.removeCore, [this] { removeCore(); });
     onSelChange(c.core, [this] { coreSelected(); });
     onEditChange(c.core, [this] { coreTyped(); });
 }
@@ -86,6 +90,7 @@ void PowderRingDialog::setCoreGroupHints() {
     setHint(c.core, "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.");
     setHint(c.addMode, "Ввод размеров и данных производится из документации производителя.");
     for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le}) setHint(id, "Взять из документации производителя.");
+    setHint(c.removeCore, kRemoveCoreHint);
 }
 
 void PowderRingDialog::setDesignHints(int currentDensity, int useDiameter, int load, int save) {
@@ -179,13 +184,21 @@ void PowderRingDialog::addCore() {
     UpdateData(true);
     const CoreAddition core = preparePowderCore(catalogue_, {coreName_, od_, id_, height_, *ae_, le_});
     if (!core.ok()) return showMessage(core.refusal);
-    if (!catalogue_.append(core.record)) {
-        showMessage(cannotWriteMessage(dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Powder)));
-        return;
-    }
+    if (!catalogue_.append(core.record)) return showMessage(cannotWriteMessage(catalogue_.userPath()));
     leaveAddMode();
     fillCoreList();
     setSelection(controls_.core, findCoreEntry(control(controls_.core).items, core.name));
+    coreSelected();
+}
+
+// The ring chosen in the list (also while a ring is being added) leaves the user file; the
+// entry that takes its place in the list (the new last one after the last) is then shown.
+void PowderRingDialog::removeCore() {
+    const int index = selection(controls_.core);
+    if (!removeChosenCore(*this, catalogue_, itemText(controls_.core, index))) return;
+    leaveAddMode();
+    fillCoreList();
+    setSelection(controls_.core, std::min(index, itemCount(controls_.core) - 1));
     coreSelected();
 }
 

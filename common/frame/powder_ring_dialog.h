@@ -81,6 +81,7 @@ private:
     void coreTyped();
     void addModeChanged();
     void addCore();
+    void removeCore();
 
     PowderCoreControls controls_;
     std::string defaultCore_;

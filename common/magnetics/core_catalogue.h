@@ -2,6 +2,8 @@
 // The core catalogues of Bases_Cores: a shipped file and the user's additions, joined.
 // A record is "[name]" on a line of its own, then "key = value" lines, then an empty line.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +19,19 @@ public:
     // that must write nothing, such as --calc, leaves the folder as it is). Returns the
     // message to show when the shipped file is missing (empty when all is well).
     std::string load(const std::string& dataFolder, CatalogueFamily family, bool createUserFile);
-    void setText(std::string text) { text_ = std::move(text); }
+    // A catalogue of this text alone, as if it were the shipped file's (no user file).
+    void setText(std::string text) {
+        text_ = std::move(text);
+        shippedLength_ = text_.size();
+    }
     const std::string& text() const { return text_; }
+    // The user file of the loaded family.
+    const std::string& userPath() const { return userPath_; }
 
     // Every record's name, in file order.
     std::vector<std::string> names() const;
+    // True when the user file holds a core of exactly this name.
+    bool isUserCore(std::string_view name) const;
     // The catalogue's own spelling of the core named `name` ignoring case (shipped or user
     // file), "" when it holds none.
     std::string heldName(std::string_view name) const;
@@ -39,11 +49,23 @@ public:
     // at all; false when it cannot be read or written. A file without them is not touched.
     bool removeNulsFromUserFile() const;
 
+    // Takes the record of the user's core `name` (the first of that name) out of the user
+    // file; every other byte of the file stays as it was, and the text follows the file.
+    // The file is replaced whole or not at all; false, with the text unchanged, when it
+    // cannot be read or written. A file without that core (another program took it out)
+    // is not written.
+    bool removeUserCore(std::string_view name);
+
     static std::string userFile(CatalogueFamily family);
     static std::string shippedFile(CatalogueFamily family);
 
 private:
+    // Reads the user file into `bytes` and lets `edit` change them; when it did (it says so),
+    // the file is replaced by them whole. False when the file cannot be read or written.
+    bool rewriteUserFile(std::string& bytes, const std::function<bool(std::string& file)>& edit) const;
+
     std::string text_;
+    size_t shippedLength_ = 0;  // the user file's text starts here in text_
     std::string userPath_;
 };
 

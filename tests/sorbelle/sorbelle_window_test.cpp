@@ -120,7 +120,9 @@ TEST(SorbelleWindow, HintsOfTheWindow) {
               0u);
     EXPECT_EQ(hints.at(kLoad), "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
     EXPECT_EQ(hints.at(kSave), "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
-    EXPECT_EQ(hints.size(), 11u);
+    EXPECT_EQ(hints.at(kRemoveCore), "Удаление выбранного в списке сердечника из базы пользователя.\n"
+                                     "Сердечники базы, поставляемой с программой, удалить нельзя.");
+    EXPECT_EQ(hints.size(), 12u);
 }
 
 TEST(SorbelleWindow, TypingDoesNotCalculateAndAStopClearsEveryResult) {
