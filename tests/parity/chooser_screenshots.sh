@@ -8,9 +8,9 @@ suite=$1 shots=$2
 mkdir -p "$shots"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for run in "Halvorn 3" "Korvane 3" "Zentora 3" "Ostrina 5"; do
+for run in "Halvorn 3 save" "Korvane 3 save" "Zentora 3 save" "Ostrina 5 comment"; do
     set -- $run
-    program=$1 button=$2
+    program=$1 button=$2 chooser=$3
     rm -rf "$scratch/suite" && mkdir -p "$scratch/suite/$program"
     cp -r "$suite"/Wire.txt "$suite"/Powder_Materials "$suite"/Ferrites_Materials "$suite"/Bases_Cores "$scratch/suite/"
     cp "$suite/$program"/*.txt "$scratch/suite/$program/"
@@ -19,6 +19,6 @@ for run in "Halvorn 3" "Korvane 3" "Zentora 3" "Ostrina 5"; do
         --windowed --pace 1500 > "$scratch/out" 2>&1 &
     for _ in $(seq 200); do grep -q '"dialog":"CSave' "$scratch/out" && break; sleep 0.05; done
     sleep 0.3
-    import -window root "$shots/$program-save-chooser.png" && echo "screenshot: $shots/$program-save-chooser.png"
+    import -window root "$shots/$program-$chooser-chooser.png" && echo "screenshot: $shots/$program-$chooser-chooser.png"
     wait
 done
