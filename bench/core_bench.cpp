@@ -55,7 +55,7 @@ void ParameterFileRoundTrip(benchmark::State& state) {
     suite::KeyTable keys{suite::textKey("core", a), suite::textKey("mater", b), suite::textKey("F", c),
                          suite::integerKey("use_D", n)};
     for (auto _ : state) {
-        std::string bytes = suite::formatParameterFile(keys);
+        std::string bytes = suite::formatParameterFile(keys, "Halvorn");
         suite::applyParameterText(std::string(bytes.begin() + 2, bytes.end()), keys);
         benchmark::DoNotOptimize(bytes);
     }

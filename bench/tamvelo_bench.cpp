@@ -32,7 +32,7 @@ void ChooserWithoutWindow(benchmark::State& state) {
     dlg::setBackend(&backend);
     suite::session().writeFiles = false;
     for (auto _ : state) {
-        suite::CCoresDlg chooser("R 36.0/23.0/15.0", SUITE_DATA_DIR "/", 2200);
+        suite::CCoresDlg chooser("R 36.0/23.0/15.0", "R 36.0/23.0/15.0", SUITE_DATA_DIR "/", 2200);
         benchmark::DoNotOptimize(chooser.applyWithoutWindow());
     }
     dlg::setBackend(nullptr);

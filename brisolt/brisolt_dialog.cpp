@@ -8,10 +8,8 @@ using namespace brisolt;
 namespace {
 
 const char* const kFallbackMaterial = "60u Kool Mu Magnetics";
-// The core of a first start; a remembered core the catalogue does not hold selects the
-// seventh entry of the list.
+// The core of a first start, and of a file whose core the catalogue does not hold.
 const char* const kDefaultCore = "D 32.8/20.1/10.7";
-constexpr int kFallbackCoreEntry = 6;
 
 suite::ProgramTraits brisoltTraits() {
     suite::ProgramTraits t = suite::powderRingTraits("Brisolt", kMaterial, kMaterialFiles, kFallbackMaterial);
@@ -29,8 +27,7 @@ constexpr suite::FlybackControls kFlybackControls = suite::flybackControls<Contr
 }  // namespace
 
 CBrisoltDlg::CBrisoltDlg()
-    : FlybackDialog(mainTemplate(), "CBrisoltDlg", brisoltTraits(), kCoreGroup, {"", kFallbackCoreEntry},
-                    kDefaultCore) {
+    : FlybackDialog(mainTemplate(), "CBrisoltDlg", brisoltTraits(), kCoreGroup, kDefaultCore) {
     materialName_ = kFallbackMaterial;
     clamp_ = {"100", "20", "65", "31", "2", "0,28"};
 
@@ -132,13 +129,8 @@ void CBrisoltDlg::refreshAfterLoad() {
     if (materialName_.empty()) materialName_ = kFallbackMaterial;
     UpdateData(false);
     // A name that is only the beginning of an entry becomes the entry's whole text before
-    // its file is read; a material that cannot be read gives way to the fallback one,
-    // while the box shows what the file named (nothing when no entry begins with it). The
-    // fallback is read only when it is another file than the one that failed.
-    if ((selectMaterialEntry() < 0 || !loadMaterial()) && materialName_ != kFallbackMaterial) {
-        materialName_ = kFallbackMaterial;
-        loadMaterial();
-    }
+    // its file is read; a material that cannot be read gives way to the fallback one.
+    takeLoadedMaterial(kFallbackMaterial);
     showSwitchFields();
     selectCurrentCore();
     UpdateData(false);

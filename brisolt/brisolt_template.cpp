@@ -49,7 +49,7 @@ DialogTemplate build() {
     // Core.
     suite::addPowderCoreGroup(
         c, {.ids = kCoreGroup, .material = kMaterial, .ringCount = kRingCount, .materialFiles = kMaterialFiles,
-            .groupX = 504, .groupWidth = 210, .groupHeight = 276, .left = 510, .width = 198, .coreListY = 16,
+            .groupX = 504, .groupWidth = 210, .groupHeight = 286, .left = 510, .width = 198, .coreListY = 16,
             .top = 34, .ringCountCaptionWidth = 150, .ringCountEdit = {668, 0, 40, 12}, .captionX = 516,
             .sizeCaptionWidth = 130, .sizeEditX = 652, .sizeEditWidth = 40, .dataCaptionWidth = 130, .dataEditX = 652,
             .dataEditWidth = 40, .unitX = 695});

@@ -43,7 +43,7 @@ enum Control : int {
     kRipple = 1150,
     kJ2 = 1155,
     // Buttons.
-    kSave = 3, kLoad = 4, kAddCore = 6,
+    kSave = 3, kLoad = 4, kAddCore = 6, kRemoveCore = 5,
 };
 
 // The inputs from the frequency to the wire diameters, the results and the table "Вторичные
@@ -59,7 +59,7 @@ using suite::kMenuHelp;
 
 // The core group's controls, for the shared group of the dialog.
 constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter,
+    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .removeCore = kRemoveCore, .outerDiameter = kOuterDiameter,
     .innerDiameter = kInnerDiameter, .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 const dlg::DialogTemplate& mainTemplate();

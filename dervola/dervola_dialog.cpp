@@ -15,14 +15,12 @@ suite::ProgramTraits dervolaTraits() {
     return t;
 }
 
-// The core of a first start, and of a file whose core the catalogue does not hold: the
-// list's seventh entry.
-constexpr int kDefaultCoreEntry = 6;
+// The core of a first start, and of a file whose core the catalogue does not hold.
+const char* const kDefaultCore = "T106";
 }  // namespace
 
 CDervolaDlg::CDervolaDlg()
-    : PowderRingDialog(mainTemplate(), "CDervolaDlg", dervolaTraits(), kCoreGroup, {"", kDefaultCoreEntry},
-                       "T106") {
+    : PowderRingDialog(mainTemplate(), "CDervolaDlg", dervolaTraits(), kCoreGroup, kDefaultCore) {
     materialName_ = kFallbackMaterial;
 
     for (int k = 0; k < kOutputs; ++k) {
@@ -148,16 +146,11 @@ void CDervolaDlg::refreshAfterLoad() {
     UpdateData(false);
     limitRingCount();
     // The name becomes its list entry's whole text before the file is loaded; when neither
-    // it nor the fallback can be loaded, the material in force stays selected. The fallback
-    // is read only when it is another file than the one that failed.
+    // it nor the fallback can be loaded, the material in force stays selected.
     const std::string inForce = material_.name;
-    if (selectMaterialEntry() < 0 || !loadMaterial()) {
-        const bool fallbackFailed = materialName_ == kFallbackMaterial;
-        materialName_ = kFallbackMaterial;
-        if (fallbackFailed || selectMaterialEntry() < 0 || !loadMaterial()) {
-            materialName_ = inForce;
-            selectMaterialEntry();
-        }
+    if (!takeLoadedMaterial(kFallbackMaterial)) {
+        materialName_ = inForce;
+        selectMaterialEntry();
     }
     selectCurrentCore();
     UpdateData(false);

@@ -67,6 +67,7 @@ enum Control : int {
     kSave = 3,
     kLoad = 4,
     kAddCore = 6,
+    kRemoveCore = 5,  // "Удалить из базы"
 };
 
 // The controls of each output column, output 1 first.
@@ -86,7 +87,7 @@ using suite::kMenuHelp;
 
 // The core group, material box and ring count, numbered as in the other powder chokes.
 using enum suite::powder_ring::Control;
-constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore);
+constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore, kRemoveCore);
 
 const dlg::DialogTemplate& mainTemplate();
 

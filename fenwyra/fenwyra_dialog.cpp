@@ -133,7 +133,7 @@ void CFenwyraDlg::refreshAfterLoad() {
     UpdateData(false);
     selectAndLoadMaterial();
     showRequiredLabel();
-    selectLoadedCore();
+    selectRememberedCore();
     invalidate();
     setFocus(dlg::IDOK);
 }

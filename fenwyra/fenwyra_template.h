@@ -27,7 +27,7 @@ enum Control : int {
     kInductance = 1062, kInductanceUnit = 1063,
     kTurns = 1064, kWireDiameter = 1065, kStrands = 1066, kCurrentDensityMax = 1067,
     // Buttons.
-    kSave = 5, kLoad = 6, kAddCore = 8,
+    kSave = 5, kLoad = 6, kAddCore = 8, kRemoveCore = 7,
 };
 
 // The stage's inputs, capacitors and mains side, and the menu command of the typical stage.

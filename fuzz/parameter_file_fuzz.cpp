@@ -1,6 +1,7 @@
 // Parameter files (settings and saved inputs) read with Halvorn's and Korvane's own key
-// tables. The input is the file. What was read, written back and read again must give the
-// same members, and writing those gives the same bytes.
+// tables. The input is the file. Whose file it is must be told without harm; what was read,
+// written back and read again must give the same members (a written file is always the
+// program's own), and writing those gives the same bytes.
 
 #include "core/parameter_file.h"
 #include "core/utf.h"
@@ -24,13 +25,15 @@ template <class Program>
 void roundTrip(const char* program, const std::string& path) {
     static Program first, second;
     const suite::KeyTable read = first.keyTable(), reread = second.keyTable();
-    fuzz::require(suite::readParameterFile(path, read) == suite::ReadStatus::Ok, "a parameter file cannot be read",
-                  program);
+    const suite::TextRead file = suite::readUtf16File(path);
+    fuzz::require(file.ok(), "a parameter file cannot be read", program);
+    suite::ownerOfParameterText(file.text, read, program);
+    suite::applyParameterText(file.text, read);
 
     const std::string written = fuzz::scratchFolder() + "written.sav";
-    fuzz::require(suite::writeParameterFile(written, read), "a parameter file cannot be written", program);
-    fuzz::require(suite::readParameterFile(written, reread) == suite::ReadStatus::Ok,
-                  "a written parameter file cannot be read", program);
+    fuzz::require(suite::writeParameterFile(written, read, program), "a parameter file cannot be written", program);
+    fuzz::require(suite::readParameterFile(written, reread, program).applied(),
+                  "a written parameter file is not read back as the program's own", program);
     for (std::size_t k = 0; k < read.size(); ++k) {
         if (read[k].writeOnly) continue;
         if (valueOf(read[k]) != valueOf(reread[k]))
@@ -38,10 +41,10 @@ void roundTrip(const char* program, const std::string& path) {
                            "\", written from",
                        valueOf(read[k]));
     }
-    fuzz::require(suite::formatParameterFile(read) == suite::formatParameterFile(reread),
+    fuzz::require(suite::formatParameterFile(read, program) == suite::formatParameterFile(reread, program),
                   "a parameter file read back is written with other bytes", program);
     // The file holds one "key\t= value\r\n" line per key, in UTF-16LE after the byte-order mark.
-    const std::string bytes = suite::formatParameterFile(read);
+    const std::string bytes = suite::formatParameterFile(read, program);
     fuzz::require(bytes.size() % 2 == 0 && bytes.compare(0, 2, "\xFF\xFE") == 0,
                   "a parameter file is written without its byte-order mark or in odd bytes", program);
 }

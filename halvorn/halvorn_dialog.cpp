@@ -13,7 +13,7 @@ constexpr int kMostRings = 9;
 CHalvornDlg::CHalvornDlg()
     : PowderRingDialog(mainTemplate(), "CHalvornDlg",
                        suite::powderRingTraits("Halvorn", kMaterial, kMaterialFiles, "125u Kool Mu Magnetics"),
-                       kCoreGroup, {kDefaultCore}, kDefaultCore) {
+                       kCoreGroup, kDefaultCore) {
     materialName_ = "125u Kool Mu Magnetics";
 
     bindRadio(kUseOutputChoke, fields_.use);
@@ -139,12 +139,8 @@ std::string CHalvornDlg::proposedSaveName() const {
 
 void CHalvornDlg::refreshAfterLoad() {
     UpdateData(false);
-    // The name becomes its list entry's whole text before the file is loaded. The fallback
-    // is read only when it is another file than the one that failed.
-    if ((selectMaterialEntry() < 0 || !loadMaterial()) && materialName_ != traits().fallbackMaterial) {
-        materialName_ = traits().fallbackMaterial;
-        if (selectMaterialEntry() >= 0) loadMaterial();
-    }
+    // The name becomes its list entry's whole text before the file is loaded.
+    takeLoadedMaterial(traits().fallbackMaterial);
     showUseLabels();
     showCurrentMode();
     selectCurrentCore();

@@ -46,7 +46,7 @@ enum Control : int {
     kRipple = 1150,
     kJ2 = 1155,
     // Buttons.
-    kSave = 3, kLoad = 4, kAddCore = 6,
+    kSave = 3, kLoad = 4, kAddCore = 6, kRemoveCore = 5,
 };
 
 // The inputs from the frequency to the wire diameters, the results and the table "Вторичные

@@ -289,9 +289,8 @@ void COstrinaDlg::saveComment() {
     chooser.patterns = {"*.txt"};
     chooser.savedExtension = ".txt";
     std::string name;
-    if (suite::chooseFileToSave(chooser, suite::fileNameFromFields(proposedName(".txt")), name)) {
-        // The typed name stays a name in the current folder, as the proposed one does.
-        const std::string path = suite::fileNameFromFields(suite::withSavedExtension(name, ".txt"));
+    if (suite::chooseFileToSave(chooser, proposedName(".txt"), name)) {
+        const std::string path = suite::savedFileName(name, chooser.savedExtension);
         if (!suite::writeFileAtomically(path, suite::utf8ToUtf16le(commentFileText())))
             showMessage(suite::cannotWriteMessage(path));
     }

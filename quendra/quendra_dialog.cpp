@@ -157,15 +157,7 @@ void CQuendraDlg::refreshAfterLoad() {
     if (materialName_.empty()) materialName_ = kFallbackMaterial;
     // A name that only begins an entry's name ("PC4") is that entry ("PC40 TDK") before
     // its file is read.
-    const int entry = findItemPrefix(kMaterial, materialName_);
-    if (entry >= 0) materialName_ = itemText(kMaterial, entry);
-    UpdateData(false);
-    // The fallback is read only when it is another file than the one that failed.
-    if (!loadMaterial() && materialName_ != kFallbackMaterial) {
-        materialName_ = kFallbackMaterial;
-        loadMaterial();
-    }
-    setSelection(kMaterial, findItemPrefix(kMaterial, materialName_));
+    takeLoadedMaterial(kFallbackMaterial);
     UpdateData(false);
     showSwitchFields();
     selectRememberedCore();

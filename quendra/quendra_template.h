@@ -43,7 +43,7 @@ enum Control : int {
     kRipple = 1136,
     kJ2 = 1139,
     // Buttons.
-    kSave = 3, kLoad = 4, kAddCore = 6,
+    kSave = 3, kLoad = 4, kAddCore = 6, kRemoveCore = 5,
 };
 
 // Menu commands.

@@ -22,8 +22,7 @@ const char* const kDefaultCore = "D 26.9/14.7/11.2";
 }  // namespace
 
 CSorbelleDlg::CSorbelleDlg()
-    : PowderRingDialog(mainTemplate(), "CSorbelleDlg", sorbelleTraits(), kCoreGroup, {kDefaultCore},
-                       kDefaultCore) {
+    : PowderRingDialog(mainTemplate(), "CSorbelleDlg", sorbelleTraits(), kCoreGroup, kDefaultCore) {
     materialName_ = "125u Kool Mu Magnetics";
 
     for (const auto& [id, text] : suite::pfc::kInputFields) bindText(id, fields_.*text);

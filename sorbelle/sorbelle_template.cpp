@@ -1,5 +1,6 @@
 #include "sorbelle_template.h"
 
+#include "dialogs/core_removal.h"
 #include "frame/pfc_stage_template.h"
 
 namespace sorbelle {
@@ -114,7 +115,7 @@ DialogTemplate build() {
                             table);
 
     // Core selection.
-    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {487, 3, 186, 270}});
+    c.push_back({NO_ID, ControlKind::Group, "Сердечник", {487, 3, 186, 287}});
     c.push_back({kCore, ControlKind::Combo, "", {494, 14, 172, 120}, Sorted});
     c.push_back({NO_ID, ControlKind::Static, "Материал кольца", {494, 31, 172, 9}});
     c.push_back({kMaterial, ControlKind::Combo, "", {494, 41, 172, 120}});
@@ -151,6 +152,7 @@ DialogTemplate build() {
     }
     c.push_back({kAddMode, ControlKind::Check, "Добавление в базу", {494, 230, 172, 10}});
     c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {494, 246, 172, 16}});
+    c.push_back({kRemoveCore, ControlKind::Button, suite::kRemoveCoreCaption, {494, 266, 172, 16}});
     c.push_back({kMaterialFiles, ControlKind::List, "", {494, 264, 20, 8}, Sorted | Hidden});
 
     // Buttons along the bottom.

@@ -39,6 +39,7 @@ enum Control : int {
     kSave = 5,
     kLoad = 6,
     kAddCore = 7,
+    kRemoveCore = 8,  // "Удалить из базы"
 };
 
 // The stage's inputs, capacitors and mains side, and the menu command of the typical stage.
@@ -49,7 +50,7 @@ using suite::kMenuHelp;
 
 // The core group, material box and ring count, numbered as in the other powder chokes.
 using enum suite::powder_ring::Control;
-constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore);
+constexpr suite::PowderCoreControls kCoreGroup = suite::powder_ring::coreGroup(kAddCore, kRemoveCore);
 
 const dlg::DialogTemplate& mainTemplate();
 

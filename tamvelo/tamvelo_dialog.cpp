@@ -9,7 +9,8 @@ using namespace tamvelo;
 namespace {
 
 const char* const kFallbackMaterial = "N87 Epcos";
-// The core of a first start; the shipped catalogue holds it.
+// The core of a first start, and of a remembered core the catalogue does not hold; the
+// shipped catalogue holds it.
 const char* const kDefaultCore = "R 36.0/23.0/15.0";
 
 const char* const kCoreHint = "Данные сердечника:";
@@ -134,7 +135,7 @@ bool CTamveloDlg::loadMaterial() { return loadChosenMaterial(material_); }
 
 void CTamveloDlg::loadCoresAndSelect() {
     // The chooser's opening and "Применить" without its window.
-    suite::CCoresDlg chooser(coreName_, dataFolder(), material_.mu);
+    suite::CCoresDlg chooser(coreName_, kDefaultCore, dataFolder(), material_.mu);
     if (chooser.applyWithoutWindow()) {
         const suite::ChosenCore& c = chooser.chosen();
         coreName_ = c.name;
@@ -157,7 +158,7 @@ void CTamveloDlg::Calculate() {
 
 void CTamveloDlg::chooseCore() {
     UpdateData(true);
-    suite::CCoresDlg chooser(coreName_, dataFolder(), material_.mu);
+    suite::CCoresDlg chooser(coreName_, kDefaultCore, dataFolder(), material_.mu);
     if (chooser.DoModal() != dlg::IDOK) return;
     const suite::ChosenCore& c = chooser.chosen();
     coreName_ = c.name;

@@ -18,15 +18,13 @@ suite::ProgramTraits ulmatraTraits() {
     return t;
 }
 
-// The core of a first start, and of a file whose core the catalogue does not hold: the
-// list's seventh entry.
-constexpr int kDefaultCoreEntry = 6;
+// The core of a first start, and of a file whose core the catalogue does not hold.
+const char* const kDefaultCore = "T106";
 
 }  // namespace
 
 CUlmatraDlg::CUlmatraDlg()
-    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, {"", kDefaultCoreEntry},
-                       "T106") {
+    : PowderRingDialog(mainTemplate(), "CUlmatraDlg", ulmatraTraits(), kCoreGroup, kDefaultCore) {
     materialName_ = "-26 MicroMetals Yellow-White";
 
     bindRadio(kTopologyBoost, fields_.topology);
@@ -174,11 +172,7 @@ void CUlmatraDlg::materialSelected() {
 // The loaded file's material, else the loading fallback; when neither can be read, the
 // material in force stays, and the list shows it.
 void CUlmatraDlg::selectLoadedMaterial() {
-    if (selectMaterialEntry() >= 0 && loadMaterial()) return;
-    // The fallback is read only when it is another file than the one that failed.
-    const bool fallbackFailed = materialName_ == kLoadFallbackMaterial;
-    materialName_ = kLoadFallbackMaterial;
-    if (!fallbackFailed && selectMaterialEntry() >= 0 && loadMaterial()) return;
+    if (takeLoadedMaterial(kLoadFallbackMaterial)) return;
     materialName_ = materialInForce_;
     selectMaterialEntry();
 }

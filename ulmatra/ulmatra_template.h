@@ -82,6 +82,7 @@ enum Control : int {
     kVe = 1042,
     kAddMode = 1033,
     kAddCore = 6,
+    kRemoveCore = 5,  // "Удалить из базы"
     kMaterialFiles = 1116,  // hidden sorted list of the material files
 
     // Buttons.
@@ -95,8 +96,8 @@ using suite::kMenuHelp;
 
 // The core group's controls, for the shared group of the template and of the dialog.
 constexpr suite::PowderCoreControls kCoreGroup{
-    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter,
-    .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
+    .core = kCore, .addMode = kAddMode, .addCore = kAddCore, .removeCore = kRemoveCore, .outerDiameter = kOuterDiameter,
+    .innerDiameter = kInnerDiameter, .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
 
 const dlg::DialogTemplate& mainTemplate();
 

@@ -8,6 +8,7 @@
 #include "dialogs/hints_dialog.h"
 #include "frame/design_hints.h"
 #include "frame/session.h"
+#include "magnetics/missing_names.h"
 #include "zentora_template.h"
 
 using namespace zentora;
@@ -15,10 +16,9 @@ using namespace zentora;
 namespace {
 
 const char* const kFallbackMaterial = "N87 Epcos";
+// The core of a first start, and of a file whose core the catalogue does not hold.
 const char* const kDefaultCore = "41,8/26,2/12,5";
 const char* const kRingCatalogue = "MalvikCores.txt";
-// The entry shown when the remembered core is not in the catalogue.
-constexpr int kFallbackCoreEntry = 17;
 constexpr int kStartTimer = 1;
 constexpr int kStartDelayMs = 100;
 const dlg::Color kRed{255, 0, 0};
@@ -34,6 +34,7 @@ suite::ProgramTraits zentoraTraits() {
     t.materialCombo = kMaterial;
     t.materialList = kMaterialFiles;
     t.chooser.openNameField = suite::NameFieldKind::ReadOnlyEdit;
+    t.chooser.ownFiles = {kRingCatalogue};
     t.help.missingMessage = "В папке с программой отсутствует файл \"ReadMe.txt\".\nПомощь не загружена";
     t.help.missingCaption = "Ошибка!";
     return t;
@@ -249,14 +250,12 @@ void CZentoraDlg::readCoreCatalogue() {
 }
 
 // Selects the core whose name the settings or a saved file hold (or the entry that begins
-// with it); false when the list has no such core.
-bool CZentoraDlg::selectCoreByName() {
-    const int index = suite::findCoreEntry(control(kCore).items, coreName_);
-    if (index < 0) return false;
-    coreIndex_ = index;
-    setSelection(kCore, index);
+// with it): the default core in place of one the catalogue does not hold, and the user is told.
+void CZentoraDlg::selectNamedCore() {
+    const suite::CoreChoice choice = suite::chooseNamedCore(control(kCore).items, coreName_, kDefaultCore);
+    if (!choice.message.empty()) showMessage(choice.message);
+    coreIndex_ = choice.entry;
     takeSelectedCore();
-    return true;
 }
 
 void CZentoraDlg::takeSelectedCore() {
@@ -278,10 +277,7 @@ void CZentoraDlg::takeSelectedCore() {
 
 void CZentoraDlg::loadCoresAndSelect() {
     readCoreCatalogue();
-    if (!selectCoreByName()) {
-        coreIndex_ = itemCount(kCore) > kFallbackCoreEntry ? kFallbackCoreEntry : (itemCount(kCore) > 0 ? 0 : -1);
-        takeSelectedCore();
-    }
+    selectNamedCore();
     UpdateData(false);
     setTimer(kStartTimer, kStartDelayMs);
 }
@@ -290,7 +286,7 @@ void CZentoraDlg::OnTimer(int timerId) {
     if (timerId != kStartTimer) return;
     killTimer(kStartTimer);
     UpdateData(true);
-    if (!selectCoreByName()) takeSelectedCore();
+    selectNamedCore();
     UpdateData(false);
     OptimisationStart();
 }
@@ -427,13 +423,8 @@ void CZentoraDlg::refreshAfterLoad() {
     setSelection(kOrder, fields_.order);
     showEnableRules();
     if (materialName_.empty()) materialName_ = kFallbackMaterial;
-    // The fallback is read only when it is another file than the one that failed.
-    if ((selectMaterialEntry() < 0 || !loadMaterial()) && materialName_ != kFallbackMaterial) {
-        materialName_ = kFallbackMaterial;
-        selectMaterialEntry();
-        loadMaterial();
-    }
-    if (!selectCoreByName()) takeSelectedCore();  // the core shown before stays
+    takeLoadedMaterial(kFallbackMaterial);
+    selectNamedCore();
     UpdateData(false);
     syncSpins();
     OptimisationStart();

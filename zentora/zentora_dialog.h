@@ -40,7 +40,7 @@ private:
     void run(Calculation calculation);
     void showEnableRules();
     void readCoreCatalogue();
-    bool selectCoreByName();
+    void selectNamedCore();
     void takeSelectedCore();
     void selectMaterialOfCore();
     void coreSelected();

@@ -1,6 +1,7 @@
 #pragma once
 // Parameter files: the settings file of each program and the saved-inputs files. UTF-16LE
-// with a byte-order mark, one "key\t= value\r\n" line per key in the program's order.
+// with a byte-order mark, one "key\t= value\r\n" line per key in the program's order, and
+// last the line "program\t= <name>" naming the program that wrote the file.
 
 #include <string>
 #include <vector>
@@ -29,21 +30,38 @@ ParameterKey resultKey(const std::string& key, std::string& member);
 // input field it came from).
 ParameterKey splitTextKey(const std::string& key, std::string& writtenFrom, std::string& readInto);
 
-// The bytes of a parameter file holding the members' current values.
-std::string formatParameterFile(const KeyTable& keys);
+// The bytes of a parameter file of `program` holding the members' current values.
+std::string formatParameterFile(const KeyTable& keys, const std::string& program);
 
 // Sets every member from `text`: a missing key gives "" or 0; the old value is never kept.
 void applyParameterText(const std::string& text, const KeyTable& keys);
 
-// True when `text` has the line of at least one key that is read back (result keys do not
-// count). A text without any is not a parameter file of this key table: another program's
-// file, or any other text.
-bool holdsInputKeys(const std::string& text, const KeyTable& keys);
+// Whose inputs a parameter text holds, judged for one program and its key table.
+struct ParameterOwner {
+    enum class Kind { ThisProgram, OtherProgram, NoInputs };
+    Kind kind = Kind::ThisProgram;
+    std::string otherProgram;  // OtherProgram: the name the program line gives
+};
 
-// Reads a parameter file into the members. Nothing changes unless the status is Ok.
-ReadStatus readParameterFile(const std::string& path, const KeyTable& keys);
+// A text whose program line names a program belongs to that program. A text without one
+// (written before the line was, or by hand) is taken as this program's unless it lacks
+// more than a quarter of the keys that are read back (result keys do not count): the few
+// keys that programs share (core, mater, F) do not make another program's file, or any
+// other text, one of this program's.
+ParameterOwner ownerOfParameterText(const std::string& text, const KeyTable& keys, const std::string& program);
 
-// Writes the members into a parameter file, atomically; false when it cannot be written.
-bool writeParameterFile(const std::string& path, const KeyTable& keys);
+struct ParameterRead {
+    ReadStatus status = ReadStatus::CannotOpen;
+    ParameterOwner owner;  // when the status is Ok
+    bool applied() const { return status == ReadStatus::Ok && owner.kind == ParameterOwner::Kind::ThisProgram; }
+};
+
+// Reads a parameter file of `program` into the members. Nothing changes unless the file
+// could be read and holds that program's inputs.
+ParameterRead readParameterFile(const std::string& path, const KeyTable& keys, const std::string& program);
+
+// Writes the members into a parameter file of `program`, atomically; false when it cannot
+// be written.
+bool writeParameterFile(const std::string& path, const KeyTable& keys, const std::string& program);
 
 }  // namespace suite

@@ -95,10 +95,15 @@ TextRead readUtf16File(const std::string& path) {
     std::string bytes;
     result.status = readFileBytes(path, bytes);
     if (!result.ok()) return result;
-    result.text = utf16leToUtf8(bytes);
-    static const std::string kBom = "\xEF\xBB\xBF";
-    if (result.text.compare(0, kBom.size(), kBom) == 0) result.text.erase(0, kBom.size());
+    result.text = textOfUtf16Bytes(bytes);
     return result;
+}
+
+std::string textOfUtf16Bytes(std::string_view bytes) {
+    std::string text = utf16leToUtf8(bytes);
+    static const std::string kBom = "\xEF\xBB\xBF";
+    if (text.compare(0, kBom.size(), kBom) == 0) text.erase(0, kBom.size());
+    return text;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace suite {
@@ -26,6 +27,8 @@ std::string utf8FromPath(const std::filesystem::path& path);
 // Reads a whole file as UTF-16 little-endian text (any byte-order mark at its start
 // is dropped; a file in another encoding yields whatever those bytes mean as UTF-16).
 TextRead readUtf16File(const std::string& path);
+// The text of a UTF-16LE file's bytes, as readUtf16File reads it.
+std::string textOfUtf16Bytes(std::string_view bytes);
 
 // Reads a whole file's bytes; false when it cannot be opened or exceeds kMaxFileBytes.
 ReadStatus readFileBytes(const std::string& path, std::string& bytes);

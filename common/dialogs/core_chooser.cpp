@@ -6,7 +6,9 @@
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "dialogs/core_picture.h"
+#include "dialogs/core_removal.h"
 #include "frame/session.h"
+#include "magnetics/missing_names.h"
 
 namespace suite {
 
@@ -39,7 +41,7 @@ DialogTemplate build() {
     t.resourceId = 155;
     t.caption = "Выбор сердечника";
     t.width = 330;
-    t.height = 238;
+    t.height = 258;
     auto& c = t.controls;
     const struct {
         int id;
@@ -81,8 +83,9 @@ DialogTemplate build() {
     c.push_back({kAddByDimensions, ControlKind::Check, "Добавление в базу (ввод размеров)", {8, 186, 200, 10}});
     c.push_back({kAddByData, ControlKind::Check, "Добавление в базу (ввод данных)", {8, 199, 200, 10}});
     c.push_back({kAddCore, ControlKind::Button, "Добавить сердечник в базу", {8, 214, 130, 16}});
-    c.push_back({IDOK, ControlKind::Button, "Применить", {200, 214, 58, 16}, DefaultButton});
-    c.push_back({IDCANCEL, ControlKind::Button, "Отмена", {264, 214, 58, 16}});
+    c.push_back({kRemoveCore, ControlKind::Button, kRemoveCoreCaption, {8, 234, 130, 16}});
+    c.push_back({IDOK, ControlKind::Button, "Применить", {200, 234, 58, 16}, DefaultButton});
+    c.push_back({IDCANCEL, ControlKind::Button, "Отмена", {264, 234, 58, 16}});
     return t;
 }
 
@@ -93,12 +96,13 @@ const DialogTemplate& coresTemplate() {
 
 }  // namespace
 
-CCoresDlg::CCoresDlg(std::string coreName, std::string dataFolder, double materialMu)
+CCoresDlg::CCoresDlg(std::string coreName, std::string defaultCore, std::string dataFolder, double materialMu)
     : Dialog(coresTemplate(), "CCoresDlg"),
       dataFolder_(std::move(dataFolder)),
       materialMu_(materialMu),
       coreName_(coreName),
-      wantedCore_(std::move(coreName)) {
+      wantedCore_(std::move(coreName)),
+      defaultCore_(std::move(defaultCore)) {
     bindRadio(kShapeE, shape_);
     bindText(kCoreList, coreName_);
     bindCheck(kAddByDimensions, addByDimensions_);
@@ -114,6 +118,7 @@ CCoresDlg::CCoresDlg(std::string coreName, std::string dataFolder, double materi
     onClick(kAddByDimensions, [this] { addByDimensionsClicked(); });
     onClick(kAddByData, [this] { addByDataClicked(); });
     onClick(kAddCore, [this] { addCore(); });
+    onClick(kRemoveCore, [this] { removeCore(); });
 }
 
 void CCoresDlg::setUpHints() {
@@ -131,6 +136,7 @@ void CCoresDlg::setUpHints() {
             "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
             "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
             "произведению площади сечения сердечника на длину средней магнитной линии.");
+    setHint(kRemoveCore, kRemoveCoreHint);
     setHint(kShapeOther, "При выборе формы сердечника \"Другая\" данные взять из документации производителя.");
     setHint(kAn,
             "Для колец сюда вместо площади окна следует вводить внутренний диаметр.\nВнутренний диамет следует "
@@ -141,6 +147,13 @@ bool CCoresDlg::OnInitDialog() {
     setUpHints();
     for (const std::string& message : catalogue_.load(dataFolder_, family_, session().writeFiles)) messageBox(message);
     disableCoreFields();
+    // A core no list holds gives way to the default core, and the user is told.
+    std::vector<std::string> listed;
+    for (int code = 0; code < 6; ++code)
+        for (std::string& name : coresOfShape(catalogue_, shapeOfCode(code))) listed.push_back(std::move(name));
+    const CoreChoice open = chooseNamedCore(listed, wantedCore_, defaultCore_);
+    if (!open.message.empty()) messageBox(open.message);
+    if (!open.name.empty()) wantedCore_ = open.name;
     // The shape whose list holds the core, so that a core of any shape opens in its own list.
     CoreShape shape = chooserShapeOfCoreName(wantedCore_);
     for (int code = 0; code < 6; ++code)
@@ -175,9 +188,12 @@ void CCoresDlg::fillList() {
 // it, else the first core of the shape (never an index the list does not have).
 void CCoresDlg::showShape(const std::string& wanted) {
     fillList();
-    std::vector<std::string> items;
-    for (int k = 0; k < itemCount(kCoreList); ++k) items.push_back(itemText(kCoreList, k));
-    remembered_ = chooseCoreEntry(items, wanted, "");
+    showEntry(chooseCoreEntry(control(kCoreList).items, wanted, ""));
+}
+
+// Selects and shows the list's entry `index`; -1 when the list is empty.
+void CCoresDlg::showEntry(int index) {
+    remembered_ = index;
     setSelection(kCoreList, remembered_);
     if (remembered_ >= 0) return coreSelected();
     UpdateData(true);
@@ -320,10 +336,7 @@ void CCoresDlg::addCore() {
         ae_ = core.Ae, an_ = core.An, le_ = core.le;
         UpdateData(false);
     }
-    if (!catalogue_.append(core.record)) {
-        messageBox(cannotWriteMessage(dataFolder_ + "Bases_Cores/" + CoreCatalogue::userFile(family_)));
-        return;
-    }
+    if (!catalogue_.append(core.record)) return (void)messageBox(cannotWriteMessage(catalogue_.userPath()));
     addByDimensions_ = addByData_ = 0;
     for (std::string* d : {&dimA_, &dimB_, &dimC_, &dimD_, &dimH_, &dimh_, &dimI_}) d->clear();
     disableCoreFields();
@@ -333,6 +346,22 @@ void CCoresDlg::addCore() {
     shape_ = codeOfShape(chooserShapeOfCoreName(core.name));
     UpdateData(false);
     showShape(core.name);
+    invalidate();
+}
+
+// The core chosen in the list (also while a core is being added) leaves the user file; the
+// entry that takes its place in the shape's list (the new last one after the last) is then
+// shown, or none when the list is left empty.
+void CCoresDlg::removeCore() {
+    const int index = selection(kCoreList);
+    if (!removeChosenCore(*this, catalogue_, itemText(kCoreList, index))) return;
+    UpdateData(true);
+    addByDimensions_ = addByData_ = 0;
+    disableCoreFields();
+    emptyCoreFields();
+    UpdateData(false);
+    fillList();
+    showEntry(std::min(index, itemCount(kCoreList) - 1));
     invalidate();
 }
 

@@ -2,7 +2,8 @@
 // "Выбор сердечника" (CCoresDlg): the modal core chooser of the programs that keep the
 // ferrite catalogue out of their main window. The user picks a shape (E, EI, ER, ETD, the
 // ring R or another shape) and a core, sees its data, may add a core to the user
-// catalogue (by dimensions or by data) and hands the choice back with "Применить".
+// catalogue (by dimensions or by data), may remove a core the user added ("Удалить из базы")
+// and hands the choice back with "Применить".
 //
 // A ring record keeps its inner diameter in `An` and has no `mu`: the chooser turns the
 // diameter into the window area π·d²/4 and gives the ring the material's permeability.
@@ -23,7 +24,7 @@ enum Control : int {
     kAddByDimensions = 1149, kAddByData = 1151,
     kDimA = 1133, kDimB = 1097, kDimC = 1134, kDimD = 1140, kDimH = 1138, kDimh = 1010, kDimI = 1142,
     kMu = 1003, kLe = 1146, kAe = 1144, kAn = 1145, kVe = 1147,
-    kAddCore = 6,
+    kAddCore = 6, kRemoveCore = 7,
 };
 // Where the core picture is drawn, in dialog units.
 constexpr dlg::Rect kPictureArea{32, 32, 100, 72};
@@ -45,9 +46,11 @@ struct ChosenCore {
 
 class CCoresDlg : public dlg::Dialog {
 public:
-    // The current core name, the data folder (ending in a separator) and the initial
-    // permeability of the current material, which the rings take.
-    CCoresDlg(std::string coreName, std::string dataFolder, double materialMu);
+    // The current core name, the program's default core (opened on when no list holds the
+    // current core, the first listed core when none holds that either), the data folder
+    // (ending in a separator) and the initial permeability of the current material, which
+    // the rings take.
+    CCoresDlg(std::string coreName, std::string defaultCore, std::string dataFolder, double materialMu);
 
     // The choice of "Применить" (valid after DoModal returned IDOK).
     const ChosenCore& chosen() const { return chosen_; }
@@ -68,6 +71,7 @@ private:
     void setUpHints();
     void disableCoreFields();
     void showShape(const std::string& wanted);
+    void showEntry(int index);
     void fillList();
     void coreSelected();
     void coreTyped();
@@ -79,6 +83,7 @@ private:
     void leaveAddModes();
     void emptyCoreFields();
     void addCore();
+    void removeCore();
     bool apply();
 
     std::string dataFolder_;
@@ -88,6 +93,7 @@ private:
     ChosenCore chosen_;
     std::string coreName_;    // the text of the core box
     std::string wantedCore_;  // the core shown before an add mode, or the one to open on
+    std::string defaultCore_;
     int shape_ = 0;
     int remembered_ = -1;
     int addByDimensions_ = 0, addByData_ = 0;

@@ -1,6 +1,8 @@
 #include "dialogs/file_chooser.h"
 
+#include "core/file_names.h"
 #include "core/text_file.h"
+#include "core/text_fold.h"
 
 namespace suite {
 
@@ -69,20 +71,26 @@ void FileChooserDlg::listSelected() {
 
 void FileChooserDlg::OnOK() {
     if (mode_ == Mode::Open) {
-        const int selected = selection(options_.listId);
-        if (selected >= 0) {
-            name_ = itemText(options_.listId, selected);
-            EndDialog(IDOK);
-        } else if (options_.openNameField == NameFieldKind::Edit) {
-            // A name typed into the field opens that file when the list holds it.
-            UpdateData(true);
-            if (findItemExact(options_.listId, name_) >= 0) EndDialog(IDOK);
-        }
+        // The name the field shows (a clicked entry, or a name typed into an editable field)
+        // opens when the list holds it; the list may have lost its selection meanwhile, when
+        // it was filled again on the window's activation.
+        UpdateData(true);
+        if (findItemExact(options_.listId, name_) >= 0) EndDialog(IDOK);
         return;  // only a listed file can be opened
     }
     UpdateData(true);
-    // Ask about the file that will really be written: the caller adds the extension.
-    const std::string written = withSavedExtension(name_, options_.savedExtension);
+    // Check and ask about the file that will really be written. The dialog stays open for
+    // another name when that one cannot or must not be written.
+    const std::string written = savedFileName(name_, options_.savedExtension);
+    if (written.size() > kLongestFileName) {
+        messageBox("Слишком длинное имя файла: файл с таким именем не записать.\nСократите имя.");
+        return;
+    }
+    for (const std::string& own : options_.ownFiles)
+        if (foldCase(written) == foldCase(own)) {
+            messageBox("Файл \"" + own + "\" нужен самой программе, заменять его нельзя.\nВыберите другое имя.");
+            return;
+        }
     if (findItemExact(options_.listId, written) >= 0 &&
         messageBox("Заменить файл \"" + written + "\"?", MessageButtons::OkCancel) != IDOK)
         return;
@@ -94,6 +102,10 @@ std::string withSavedExtension(const std::string& name, const std::string& exten
     return name + extension;
 }
 
+std::string savedFileName(const std::string& name, const std::string& extension) {
+    return withSavedExtension(fileNameFromFields(name), extension);
+}
+
 bool chooseFileToOpen(const FileChooserOptions& options, std::string& name) {
     FileChooserDlg dialog(FileChooserDlg::Mode::Open, options);
     if (dialog.DoModal() != IDOK) return false;
@@ -102,7 +114,8 @@ bool chooseFileToOpen(const FileChooserOptions& options, std::string& name) {
 }
 
 bool chooseFileToSave(const FileChooserOptions& options, const std::string& proposed, std::string& name) {
-    FileChooserDlg dialog(FileChooserDlg::Mode::Save, options, proposed);
+    const std::string fitted = fittedFileName(fileNameFromFields(proposed), options.savedExtension);
+    FileChooserDlg dialog(FileChooserDlg::Mode::Save, options, fitted);
     if (dialog.DoModal() != IDOK) return false;
     name = dialog.name();
     return true;

@@ -17,6 +17,9 @@ struct FileChooserOptions {
     // name that does not contain it, so the dialog asks about the name with it; empty:
     // names are used as typed.
     std::string savedExtension = ".sav";
+    // The program's own files in its folder (settings file, help text, catalogues), which
+    // the save dialog never lets a save replace; compared ignoring case.
+    std::vector<std::string> ownFiles;
     NameFieldKind openNameField = NameFieldKind::Static;  // the save dialog always has an edit
     bool refreshOnActivate = true;                          // false: listed once, at start
     int listId = 1000;
@@ -51,10 +54,14 @@ private:
 // The name a saved-inputs file is written under: `name` itself when it contains the
 // extension anywhere (also in its middle, as in "a.sav.old"), else `name` + extension.
 std::string withSavedExtension(const std::string& name, const std::string& extension);
+// The file a name returned by the save dialog is written as: kept in the current folder
+// (fileNameFromFields), with the extension added when it is missing.
+std::string savedFileName(const std::string& name, const std::string& extension);
 
 // Shows the open dialog; true with the chosen name, false when cancelled.
 bool chooseFileToOpen(const FileChooserOptions& options, std::string& name);
-// Shows the save dialog with a proposed name; true with the name, false when cancelled.
+// Shows the save dialog with a proposed name (made a file name of the current folder that is
+// short enough to be written); true with the name, false when cancelled.
 bool chooseFileToSave(const FileChooserOptions& options, const std::string& proposed, std::string& name);
 
 }  // namespace suite

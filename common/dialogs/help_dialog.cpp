@@ -23,9 +23,9 @@ CHelpDlg::CHelpDlg(const HelpOptions& options) : Dialog(makeTemplate(options), "
 }
 
 bool CHelpDlg::OnInitDialog() {
-    TextRead file = readUtf16File("ReadMe.txt");
+    TextRead file = readUtf16File(kHelpFile);
     if (file.status == ReadStatus::TooLarge) {
-        messageBox(tooLargeMessage("ReadMe.txt"));
+        messageBox(tooLargeMessage(kHelpFile));
         EndDialog(IDCANCEL);
         return true;
     }

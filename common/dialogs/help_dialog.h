@@ -7,6 +7,9 @@
 
 namespace suite {
 
+// The help text, in the program folder.
+inline const char* const kHelpFile = "ReadMe.txt";
+
 struct HelpOptions {
     std::string caption = "Помощь";
     int width = 400, height = 275;

@@ -1,8 +1,11 @@
 #include "frame/ferrite_core_dialog.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "dialogs/core_picture.h"
+#include "dialogs/core_removal.h"
 #include "frame/design_hints.h"
 #include "frame/session.h"
 
@@ -35,6 +38,7 @@ FerriteCoreDialog::FerriteCoreDialog(const dlg::DialogTemplate& tmpl, std::strin
     bindCheck(ids_.addByData, addByData_);
 
     onClick(ids_.addCore, [this] { addCore(); });
+    onClick(ids_.removeCore, [this] { removeCore(); });
     onClick(ids_.addByDimensions, [this] { addByDimensionsClicked(); });
     onClick(ids_.addByData, [this] { addByDataClicked(); });
     for (int s = 0; s < 5; ++s) onClick(ids_.shapeE + s, [this] { shapeChosen(); });
@@ -61,6 +65,7 @@ void FerriteCoreDialog::setCoreGroupHints() {
             "геометрическим размерам.\nВ случае отсутствия в документации производителя площади окна бобины под "
             "намотку, рассчитать площадь окна самостоятельно.\nОбъем программа считает самостоятельно. Объем равен "
             "произведению площади сечения сердечника на длину средней магнитной линии.");
+    setHint(ids_.removeCore, kRemoveCoreHint);
 }
 
 void FerriteCoreDialog::setGapAndFileHints(int gapOrAl, int load, int save) {
@@ -86,22 +91,23 @@ void FerriteCoreDialog::fillCoreList() {
 }
 
 void FerriteCoreDialog::selectRememberedCore() {
-    std::string name = ferriteCoreToOpen(catalogue_, currentCore_, defaultCore_);
-    if (name.empty()) name = defaultCore_;  // no core at all: the default core's shape, empty
+    const CoreChoice open = ferriteCoreToOpen(catalogue_, currentCore_, defaultCore_);
+    // No core at all: the default core's shape, empty.
+    const std::string name = open.name.empty() ? defaultCore_ : open.name;
     shape_ = static_cast<int>(shapeOfCoreName(name));
     checkRadio(ids_.shapeE + shape_);
+    if (!open.message.empty()) showMessage(open.message);
     showShapeList(name);
-}
-
-void FerriteCoreDialog::selectLoadedCore() {
-    if (!shownCore_.empty() && findCoreEntry(listedFerriteCores(catalogue_), currentCore_) < 0)
-        currentCore_ = shownCore_;
-    selectRememberedCore();
 }
 
 void FerriteCoreDialog::showShapeList(const std::string& wanted) {
     fillCoreList();
-    rememberedCore_ = chooseCoreEntry(control(ids_.core).items, wanted, "");
+    showEntry(chooseCoreEntry(control(ids_.core).items, wanted, ""));
+}
+
+// Selects and shows the list's entry `index`; -1 when the list is empty.
+void FerriteCoreDialog::showEntry(int index) {
+    rememberedCore_ = index;
     setSelection(ids_.core, rememberedCore_);
     if (rememberedCore_ >= 0) return coreSelected();
     // Nothing of this shape: no core, so no results that could be taken for its design.
@@ -144,7 +150,7 @@ void FerriteCoreDialog::coreSelected() {
     if (index < 0) return;
     rememberedCore_ = index;
     coreName_ = itemText(ids_.core, index);
-    currentCore_ = shownCore_ = coreName_;
+    currentCore_ = coreName_;
     ae_ = catalogue_.value(coreName_, "Ae");
     an_ = catalogue_.value(coreName_, "An");
     le_ = catalogue_.value(coreName_, "le");
@@ -256,7 +262,7 @@ void FerriteCoreDialog::addCore() {
         catalogue_, shape(), addByDimensions_ ? FerriteEntryMode::ByDimensions : FerriteEntryMode::ByData,
         {coreName_, dims_[0], dims_[1], dims_[2], dims_[3], dims_[4], dims_[5], dims_[6], ae_, an_, le_, mu_});
     if (!core.ok()) return showMessage(core.refusal);
-    const std::string userPath = dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Ferrite);
+    const std::string& userPath = catalogue_.userPath();
     if (!catalogue_.append(core.record)) return showMessage(cannotWriteMessage(userPath));
     // The record is in; a clean-up that cannot rewrite the file leaves it as it was.
     if (cleanUserFileAfterAdding_ && !catalogue_.removeNulsFromUserFile()) showMessage(cannotWriteMessage(userPath));
@@ -269,6 +275,22 @@ void FerriteCoreDialog::addCore() {
     // The new core is shown in its own shape's list: a name typed under "Другая" may
     // carry the prefix of a named shape.
     selectRememberedCore();
+    invalidate();
+}
+
+// The core chosen in the list (also while a core is being added) leaves the user file; the
+// entry that takes its place in the shape's list (the new last one after the last) is then
+// shown, or none when the list is left empty.
+void FerriteCoreDialog::removeCore() {
+    const int index = selection(ids_.core);
+    if (!removeChosenCore(*this, catalogue_, itemText(ids_.core, index))) return;
+    UpdateData(true);
+    addByDimensions_ = addByData_ = 0;
+    for (std::string& d : dims_) d.clear();
+    disableCoreFields();
+    UpdateData(false);
+    fillCoreList();
+    showEntry(std::min(index, itemCount(ids_.core) - 1));
     invalidate();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The core group of the flyback programs on ferrite cores: the shape radios with their core
-// lists, the core box, the material box, the core picture, the dimension and data fields
-// and the two add-core modes with "Добавить сердечник в базу". Each program gives the
+// The core group of the programs on gapped ferrite cores: the shape radios with their core
+// lists, the core box, the material box, the core picture, the dimension and data fields,
+// the two add-core modes with "Добавить сердечник в базу", and "Удалить из базы". Each program gives the
 // numbers of these controls and runs its own calculation when a core or material is chosen.
 
 #include <string>
@@ -20,7 +20,7 @@ struct FerriteCoreControls {
     int core = dlg::NO_ID;
     int dimensions[7] = {};   // A, B, C, D, H, h, I
     int ae = dlg::NO_ID, an = dlg::NO_ID, le = dlg::NO_ID, ve = dlg::NO_ID, mu = dlg::NO_ID;
-    int addByDimensions = dlg::NO_ID, addByData = dlg::NO_ID, addCore = dlg::NO_ID;
+    int addByDimensions = dlg::NO_ID, addByData = dlg::NO_ID, addCore = dlg::NO_ID, removeCore = dlg::NO_ID;
     dlg::Rect pictureArea;
     // A program's frequency field, kept within the material's loss table; none by default.
     int frequency = dlg::NO_ID;
@@ -28,7 +28,7 @@ struct FerriteCoreControls {
 
 // The numbers of the core group from a program's enumeration `Control` of the window, which
 // names them as every ferrite-core program does (kShapeE, kCore, kDimA … kDimI, kAe, kAn,
-// kLe, kVe, kMu, kAddByDimensions, kAddByData, kAddCore), with the picture's place.
+// kLe, kVe, kMu, kAddByDimensions, kAddByData, kAddCore, kRemoveCore), with the picture's place.
 template <class Control>
 FerriteCoreControls ferriteCoreControls(dlg::Rect pictureArea) {
     return {.shapeE = Control::kShapeE,
@@ -43,6 +43,7 @@ FerriteCoreControls ferriteCoreControls(dlg::Rect pictureArea) {
             .addByDimensions = Control::kAddByDimensions,
             .addByData = Control::kAddByData,
             .addCore = Control::kAddCore,
+            .removeCore = Control::kRemoveCore,
             .pictureArea = pictureArea};
 }
 
@@ -79,11 +80,9 @@ protected:
     bool haveCore();
     bool adding() const { return addByDimensions_ || addByData_; }
     CoreShape shape() const { return static_cast<CoreShape>(shape_); }
-    // The shape of the remembered core, its list, the core selected and calculated.
+    // The shape of the remembered core, its list, the core selected and calculated. A
+    // remembered core no list holds gives the default core, and the user is told.
     void selectRememberedCore();
-    // The same after a saved file was read: a core name no list holds keeps the core shown
-    // before the load (rather than the default core).
-    void selectLoadedCore();
 
     GappedFerriteCore core_;
     FerriteMaterial material_;
@@ -101,6 +100,7 @@ protected:
 private:
     void fillCoreList();
     void showShapeList(const std::string& wanted);
+    void showEntry(int index);
     void clearCoreAndResults();
     void enableDimensionFields();
     void coreSelected();
@@ -112,11 +112,11 @@ private:
     void leaveAddModes();
     void emptyCoreFields();
     void addCore();
+    void removeCore();
     void frequencyTyped();
 
     FerriteCoreControls ids_;
     std::string defaultCore_;
-    std::string shownCore_;  // the core last selected from a list
     std::string dims_[7];
     std::string ae_, an_, le_, ve_, mu_;
 };

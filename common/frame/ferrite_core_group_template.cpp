@@ -1,5 +1,7 @@
 #include "frame/ferrite_core_group_template.h"
 
+#include "dialogs/core_removal.h"
+
 namespace suite {
 
 using namespace dlg;
@@ -50,7 +52,9 @@ void addFerriteCoreGroup(std::vector<ControlTemplate>& c, const FerriteCoreGroup
     }
     c.push_back({ids.addByDimensions, ControlKind::Check, "Добавление в базу (ввод размеров)", {x, 244, 198, 10}});
     c.push_back({ids.addByData, ControlKind::Check, "Добавление в базу (ввод данных)", {x, 257, 198, 10}});
-    c.push_back({ids.addCore, ControlKind::Button, "Добавить сердечник в базу", {x, 272, 198, 16}});
+    // The programs' own buttons may follow below: adding and removing share one row.
+    c.push_back({ids.addCore, ControlKind::Button, "Добавить сердечник в базу", {x, 272, 118, 16}});
+    c.push_back({ids.removeCore, ControlKind::Button, kRemoveCoreCaption, {x + 122, 272, 76, 16}});
 }
 
 }  // namespace suite

@@ -1,8 +1,8 @@
 #pragma once
 // The "Сердечник" group of the ferrite flyback programs' windows: the shape radios, the core
 // box, the core picture's place with the material box beside it, the dimension and data
-// fields, the two add-core modes and "Добавить сердечник в базу". The group stands at the
-// right-hand edge of the window; the programs' own buttons go below the add button.
+// fields, the two add-core modes, "Добавить сердечник в базу" and "Удалить из базы". The group
+// stands at the right-hand edge of the window; the programs' own buttons go below the add button.
 
 #include <vector>
 

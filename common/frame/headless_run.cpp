@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/numbers.h"
 #include "core/text_file.h"
 #include "frame/folders.h"
 #include "frame/session.h"
@@ -82,9 +83,15 @@ void useStartingConsole() {}
 bool parseCommandLine(const std::vector<std::string>& args, bool& headless, HeadlessOptions& o, std::string& error) {
     headless = !args.empty();
     bool haveMode = false;
+    bool havePace = false;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& a = args[k];
-        const bool takesValue = a == "--calc" || a == "--script" || a == "--data-folder" || a == "--program-folder";
+        if (a == "--windowed") {
+            o.windowed = true;
+            continue;
+        }
+        const bool takesValue = a == "--calc" || a == "--script" || a == "--data-folder" || a == "--program-folder" ||
+                                a == "--pace";
         if (!takesValue) {
             error = "unknown option: " + a;
             return false;
@@ -102,6 +109,13 @@ bool parseCommandLine(const std::vector<std::string>& args, bool& headless, Head
             haveMode = true;
             o.mode = a == "--calc" ? HeadlessOptions::Mode::Calc : HeadlessOptions::Mode::Script;
             o.file = value;
+        } else if (a == "--pace") {
+            havePace = true;
+            o.paceMs = parseInteger(value);
+            if (o.paceMs < 0 || o.paceMs > 60000 || std::to_string(o.paceMs) != value) {
+                error = "--pace takes milliseconds from 0 to 60000";
+                return false;
+            }
         } else if (a == "--data-folder") {
             o.dataFolder = value;
         } else {
@@ -112,13 +126,22 @@ bool parseCommandLine(const std::vector<std::string>& args, bool& headless, Head
         error = "--data-folder and --program-folder need --calc or --script";
         return false;
     }
+    if ((o.windowed || havePace) && o.mode != HeadlessOptions::Mode::Script) {
+        error = "--windowed goes with --script";
+        return false;
+    }
+    if (havePace && !o.windowed) {
+        error = "--pace goes with --windowed";
+        return false;
+    }
     return true;
 }
 
-int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostream& out, std::ostream& err) {
-    const std::string file = absolute(o.file);
-    std::string bytes;
-    if (readFileBytes(file, bytes) != ReadStatus::Ok) {
+namespace {
+// What both kinds of run do first: FILE read whole (into `bytes`), the folders of the session
+// set and the program folder entered. 0, or the exit status of a failure told on `err`.
+int startRun(const HeadlessOptions& o, std::string& bytes, std::ostream& err) {
+    if (readFileBytes(absolute(o.file), bytes) != ReadStatus::Ok) {
         err << "cannot read " << o.file << "\n";
         return 2;
     }
@@ -132,6 +155,38 @@ int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostrea
             return 64;
         }
     }
+    return 0;
+}
+
+void tellStartFailure(const std::vector<dlg::RecordedMessage>& messages, std::ostream& err) {
+    err << "start-up ended: " << (messages.empty() ? std::string("no reason given") : messages.back().text) << "\n";
+}
+
+// --script --windowed: the same script acted out on the real windows.
+int runScriptInWindows(const HeadlessOptions& o, const DialogFactory& make, const WindowRunner& runWindow,
+                       std::ostream& out, std::ostream& err) {
+    std::string bytes;
+    if (const int status = startRun(o, bytes, err)) return status;
+    dlg::ScriptRunner runner(out);
+    runner.setActions(dlg::parseScript(bytes).actions);
+    WindowScript script{runner, o.paceMs};
+    if (const int status = runWindow(make, &script)) return status;
+    if (runner.scriptError()) {
+        err << o.file << ": " << runner.errorText() << "\n";
+        return runner.scriptError();
+    }
+    if (script.startFailed) {
+        tellStartFailure(runner.allMessages(), err);
+        return 2;
+    }
+    return 0;
+}
+}  // namespace
+
+int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostream& out, std::ostream& err) {
+    const std::string file = absolute(o.file);
+    std::string bytes;
+    if (const int status = startRun(o, bytes, err)) return status;
 
     dlg::HeadlessBackend backend(out);
     dlg::setBackend(&backend);
@@ -157,8 +212,7 @@ int runHeadless(const HeadlessOptions& o, const DialogFactory& make, std::ostrea
         return backend.scriptError();
     }
     if (backend.startFailed()) {
-        const auto& messages = backend.allMessages();
-        err << "start-up ended: " << (messages.empty() ? std::string("no reason given") : messages.back().text) << "\n";
+        tellStartFailure(backend.allMessages(), err);
         if (o.mode == HeadlessOptions::Mode::Script) backend.printState(*dialog);
         return 2;
     }
@@ -173,7 +227,7 @@ int runProgram(int argc, char** argv, const DialogFactory& make, const WindowRun
     std::string error;
     if (!parseCommandLine(args, headless, options, error)) {
         std::cerr << error << "\nusage: " << (argc > 0 ? argv[0] : "program")
-                  << " [--calc FILE | --script FILE] [--program-folder DIR] [--data-folder DIR]\n";
+                  << " [--calc FILE | --script FILE [--windowed [--pace MS]]] [--program-folder DIR] [--data-folder DIR]\n";
         return 64;
     }
     const std::string ownFolder = defaultProgramFolder();
@@ -182,9 +236,10 @@ int runProgram(int argc, char** argv, const DialogFactory& make, const WindowRun
             std::error_code ec;
             fs::current_path(pathFromUtf8(ownFolder), ec);  // on failure, the current folder
         }
-        return runWindow(make);
+        return runWindow(make, nullptr);
     }
     if (options.programFolder.empty()) options.programFolder = ownFolder;
+    if (options.windowed) return runScriptInWindows(options, make, runWindow, std::cout, std::cerr);
     return runHeadless(options, make, std::cout, std::cerr);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/program_dialog.h"
+#include "headless/script_runner.h"
 
 namespace suite {
 
@@ -18,6 +19,8 @@ struct HeadlessOptions {
     std::string file;           // the saved-inputs file or the script
     std::string programFolder;  // empty: the current folder
     std::string dataFolder;     // empty: the parent of the program folder
+    bool windowed = false;      // --script acted out on the real windows
+    int paceMs = 0;             // windowed: the least time between two actions
 };
 
 // Parses the command line of a headless mode; false with `error` set for a bad one.
@@ -30,8 +33,16 @@ bool parseCommandLine(const std::vector<std::string>& args, bool& headless, Head
 // diagnostics to `err`.
 int runHeadless(const HeadlessOptions& options, const DialogFactory& make, std::ostream& out, std::ostream& err);
 
-// The whole entry point of a program: a window, or a headless mode by its options.
-using WindowRunner = std::function<int(const DialogFactory&)>;
+// A script that drives the real windows, and what the run tells of it.
+struct WindowScript {
+    dlg::ScriptRunner& runner;
+    int paceMs = 0;
+    bool startFailed = false;  // the main dialog ended while it was starting
+};
+
+// The whole entry point of a program: a window (driven by a script's actions when `script`
+// is given), or a headless mode by its options.
+using WindowRunner = std::function<int(const DialogFactory&, WindowScript* script)>;
 int runProgram(int argc, char** argv, const DialogFactory& make, const WindowRunner& runWindow);
 
 }  // namespace suite

@@ -10,6 +10,7 @@ struct PowderCoreControls {
     int core = dlg::NO_ID;     // the editable combo box of cores
     int addMode = dlg::NO_ID;  // the check box of the add mode
     int addCore = dlg::NO_ID;  // the button that adds the typed ring
+    int removeCore = dlg::NO_ID;  // the button that removes the chosen user ring
     // Typed while a ring is being added, shown from the catalogue otherwise.
     int outerDiameter = dlg::NO_ID, innerDiameter = dlg::NO_ID, height = dlg::NO_ID, ae = dlg::NO_ID,
         le = dlg::NO_ID;
@@ -34,10 +35,11 @@ enum Control : int {
     kMaterial = 1153,
 };
 
-// The group's controls with the program's own add button.
-constexpr PowderCoreControls coreGroup(int addCore) {
-    return {.core = kCore, .addMode = kAddMode, .addCore = addCore, .outerDiameter = kOuterDiameter,
-            .innerDiameter = kInnerDiameter, .height = kHeight, .ae = kAe, .le = kLe, .an = kAn, .ve = kVe};
+// The group's controls with the program's own add and remove buttons.
+constexpr PowderCoreControls coreGroup(int addCore, int removeCore) {
+    return {.core = kCore, .addMode = kAddMode, .addCore = addCore, .removeCore = removeCore,
+            .outerDiameter = kOuterDiameter, .innerDiameter = kInnerDiameter, .height = kHeight, .ae = kAe, .le = kLe,
+            .an = kAn, .ve = kVe};
 }
 
 }  // namespace powder_ring

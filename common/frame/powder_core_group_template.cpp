@@ -1,5 +1,7 @@
 #include "frame/powder_core_group_template.h"
 
+#include "dialogs/core_removal.h"
+
 namespace suite {
 
 using dlg::ControlKind;
@@ -46,7 +48,8 @@ void addPowderCoreGroup(std::vector<dlg::ControlTemplate>& c, const PowderCoreGr
     }
     c.push_back({ids.addMode, ControlKind::Check, "Добавление в базу", {l.left, top + 198, l.width, 10}});
     c.push_back({ids.addCore, ControlKind::Button, "Добавить сердечник в базу", {l.left, top + 212, l.width, 16}});
-    c.push_back({l.materialFiles, ControlKind::List, "", {l.left, top + 236, 20, 10}, dlg::Sorted | dlg::Hidden});
+    c.push_back({ids.removeCore, ControlKind::Button, kRemoveCoreCaption, {l.left, top + 232, l.width, 16}});
+    c.push_back({l.materialFiles, ControlKind::List, "", {l.left, top + 252, 20, 10}, dlg::Sorted | dlg::Hidden});
 }
 
 }  // namespace suite

@@ -1,7 +1,7 @@
 #pragma once
 // The "Сердечник" group of the powder programs' windows: core list, material, ring count,
-// the ring's sizes and data, and the add mode. The programs place it differently, so its
-// positions (dialog units) come from each template.
+// the ring's sizes and data, the add mode and the removal of a user's ring. The programs
+// place it differently, so its positions (dialog units) come from each template.
 
 #include <vector>
 
@@ -14,7 +14,7 @@ struct PowderCoreGroupLayout {
     PowderCoreControls ids;
     int material = dlg::NO_ID, ringCount = dlg::NO_ID, materialFiles = dlg::NO_ID;
 
-    int groupX = 0, groupWidth = 0, groupHeight = 0;  // the frame starts at y 4
+    int groupX = 0, groupWidth = 0, groupHeight = 0;  // the frame starts at y 4; its rows end at top + 248
     int left = 0, width = 0;                          // the column of the lists and captions
     int coreListY = 0;
     int top = 0;  // the material caption; every row below keeps its distance to it

@@ -1,9 +1,13 @@
 #include "frame/powder_ring_dialog.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/text_file.h"
+#include "dialogs/core_removal.h"
 #include "frame/design_hints.h"
 #include "frame/session.h"
+#include "magnetics/missing_names.h"
 
 namespace suite {
 
@@ -20,13 +24,12 @@ ProgramTraits powderRingTraits(const std::string& program, int materialCombo, in
 }
 
 PowderRingDialog::PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                                   const PowderCoreControls& controls, DefaultPowderCore defaultCore,
-                                   const std::string& firstCore)
+                                   const PowderCoreControls& controls, std::string defaultCore)
     : ProgramDialog(tmpl, std::move(className), std::move(traits)),
       controls_(controls),
       defaultCore_(std::move(defaultCore)) {
-    coreName_ = firstCore;
-    currentCore_ = firstCore;
+    coreName_ = defaultCore_;
+    currentCore_ = defaultCore_;
     onSelChange(this->traits().materialCombo, [this] { materialSelected(); });
 }
 
@@ -52,6 +55,7 @@ void PowderRingDialog::bindCoreGroup(std::string& ae, std::string& an, std::stri
     bindCheck(c.addMode, addMode_);
     onClick(c.addMode, [this] { addModeChanged(); });
     onClick(c.addCore, [this] { addCore(); });
+    onClick(c.removeCore, [this] { removeCore(); });
     onSelChange(c.core, [this] { coreSelected(); });
     onEditChange(c.core, [this] { coreTyped(); });
 }
@@ -86,6 +90,7 @@ void PowderRingDialog::setCoreGroupHints() {
     setHint(c.core, "При добавлении сердечника в базу в поле комбинированного списка вводится назавание нового сердечника.");
     setHint(c.addMode, "Ввод размеров и данных производится из документации производителя.");
     for (int id : {c.outerDiameter, c.innerDiameter, c.height, c.ae, c.le}) setHint(id, "Взять из документации производителя.");
+    setHint(c.removeCore, kRemoveCoreHint);
 }
 
 void PowderRingDialog::setDesignHints(int currentDensity, int useDiameter, int load, int save) {
@@ -119,11 +124,9 @@ void PowderRingDialog::loadCoresAndSelect() {
 }
 
 void PowderRingDialog::selectCurrentCore() {
-    const std::vector<std::string>& entries = control(controls_.core).items;
-    std::string fallback = defaultCore_.name;
-    if (fallback.empty() && defaultCore_.entry >= 0 && defaultCore_.entry < static_cast<int>(entries.size()))
-        fallback = entries[defaultCore_.entry];
-    setSelection(controls_.core, chooseCoreEntry(entries, currentCore_, fallback));
+    const CoreChoice choice = chooseNamedCore(control(controls_.core).items, currentCore_, defaultCore_);
+    setSelection(controls_.core, choice.entry);
+    if (!choice.message.empty()) showMessage(choice.message);
     coreSelected();
 }
 
@@ -184,13 +187,21 @@ void PowderRingDialog::addCore() {
     UpdateData(true);
     const CoreAddition core = preparePowderCore(catalogue_, {coreName_, od_, id_, height_, *ae_, le_});
     if (!core.ok()) return showMessage(core.refusal);
-    if (!catalogue_.append(core.record)) {
-        showMessage(cannotWriteMessage(dataFolder() + "Bases_Cores/" + CoreCatalogue::userFile(CatalogueFamily::Powder)));
-        return;
-    }
+    if (!catalogue_.append(core.record)) return showMessage(cannotWriteMessage(catalogue_.userPath()));
     leaveAddMode();
     fillCoreList();
     setSelection(controls_.core, findCoreEntry(control(controls_.core).items, core.name));
+    coreSelected();
+}
+
+// The ring chosen in the list (also while a ring is being added) leaves the user file; the
+// entry that takes its place in the list (the new last one after the last) is then shown.
+void PowderRingDialog::removeCore() {
+    const int index = selection(controls_.core);
+    if (!removeChosenCore(*this, catalogue_, itemText(controls_.core, index))) return;
+    leaveAddMode();
+    fillCoreList();
+    setSelection(controls_.core, std::min(index, itemCount(controls_.core) - 1));
     coreSelected();
 }
 

@@ -13,13 +13,6 @@
 
 namespace suite {
 
-// The core shown when the remembered one is not in the list: a core named by the program,
-// or the list's entry at a fixed place (-1 for none); else the first entry.
-struct DefaultPowderCore {
-    std::string name;
-    int entry = -1;
-};
-
 // The traits every powder program starts from: its name, its settings file "<program>.ini",
 // the powder materials in the material box with its hidden list of files, and the material
 // of a start without one (none: the list's first entry).
@@ -32,9 +25,10 @@ public:
     virtual void Calculate() = 0;
 
 protected:
-    // `firstCore` is the core of a first start, before any settings name one.
+    // `defaultCore` is the core of a first start, and the one shown in place of a remembered
+    // core the list does not hold (the list's first entry when it lacks both).
     PowderRingDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits,
-                     const PowderCoreControls& controls, DefaultPowderCore defaultCore, const std::string& firstCore);
+                     const PowderCoreControls& controls, std::string defaultCore);
 
     // Binds the core group's fields and handlers. The program says where the Ae, An and Ve
     // texts live, since its calculation may show the stack's values in them.
@@ -68,7 +62,8 @@ protected:
     // A material chosen in the list: loaded, then the design calculated again.
     virtual void materialSelected();
 
-    // Selects the entry of currentCore_ (or the default core) and shows it.
+    // Selects the entry of currentCore_ and shows it: the default core in place of one the
+    // list does not hold, and the user is told.
     void selectCurrentCore();
     // Gives up a ring being added: the check box is cleared and the data fields locked.
     void leaveAddMode();
@@ -86,9 +81,10 @@ private:
     void coreTyped();
     void addModeChanged();
     void addCore();
+    void removeCore();
 
     PowderCoreControls controls_;
-    DefaultPowderCore defaultCore_;
+    std::string defaultCore_;
     int ringCountId_ = dlg::NO_ID;
     std::string* ringCount_ = nullptr;
     int mostRings_ = 0;

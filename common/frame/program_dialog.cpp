@@ -1,29 +1,30 @@
 #include "frame/program_dialog.h"
 
-#include <string_view>
-
 #include "core/data_file_check.h"
 #include "core/text_file.h"
 #include "dialogs/about_dialog.h"
 #include "frame/folders.h"
 #include "frame/session.h"
 #include "frame/supply_fields.h"
+#include "magnetics/missing_names.h"
 
 namespace suite {
 
-// A proposed name is made of field texts, which may hold anything: every character that a
-// file name may not contain on Windows or Linux (a "/" would even lead into another
-// folder) becomes "_".
-std::string fileNameFromFields(std::string name) {
-    for (char& c : name) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) c = '_';
-    }
-    return name;
+namespace {
+// Why a parameter file that was read is not taken: another program's inputs would empty
+// every field they do not share, any other text every field.
+std::string refusalMessage(const ParameterOwner& owner, const std::string& path) {
+    const std::string file = "Файл \"" + path + "\" ";
+    if (owner.kind == ParameterOwner::Kind::OtherProgram)
+        return file + "содержит исходные данные программы " + owner.otherProgram + ".\nЗагрузка отменена.";
+    return file + "не содержит исходных данных этой программы.\nЗагрузка отменена.";
 }
+}  // namespace
 
 ProgramDialog::ProgramDialog(const dlg::DialogTemplate& tmpl, std::string className, ProgramTraits traits)
     : Dialog(tmpl, std::move(className)), traits_(std::move(traits)) {
+    // No save replaces the settings file or the help text, nor what the program adds to them.
+    traits_.chooser.ownFiles.insert(traits_.chooser.ownFiles.end(), {traits_.settingsFile, kHelpFile});
     onMenu(kMenuHelp, [this] {
         CHelpDlg help(traits_.help);
         help.DoModal();
@@ -43,26 +44,10 @@ bool ProgramDialog::OnInitDialog() {
     // data folder is its parent, shared by all programs.
     programFolder_ = currentFolder();
 
-    // Settings: read from the current folder; a first start writes the defaults at once.
-    // A settings file that is there but cannot be read is the user's: it is left alone,
-    // and this run works from the defaults without remembering anything. (It must be there
-    // before and after the read: a second copy of the program starting at the same moment
-    // may create it in between.)
-    const bool settingsThere = pathTaken(traits_.settingsFile);
-    const ReadStatus settings = session().settingsFile.empty() ? readParameterFile(traits_.settingsFile, keyTable())
-                                                               : readStandInSettings(session().settingsFile);
-    if (!session().settingsFile.empty()) {
-        // --calc on a stand-in: nothing is written in that run.
-    } else if (settings != ReadStatus::Ok && settingsThere && pathTaken(traits_.settingsFile)) {
-        rememberSettings_ = false;
-        const std::string path = programFolder_ + traits_.settingsFile;
-        showMessage((settings == ReadStatus::TooLarge ? tooLargeMessage(path)
-                                                      : "Не удалось прочитать файл настроек \"" + path + "\".") +
-                    "\nПрограмма работает с исходными данными по умолчанию и не будет их запоминать, "
-                    "чтобы не затереть этот файл.");
-    } else if (settings != ReadStatus::Ok) {
-        writeSettings();
-    }
+    // Settings: read from the current folder, or from a stand-in (--calc of a program whose
+    // only parameter file is its settings file; nothing is written in that run).
+    if (session().settingsFile.empty()) readSettings();
+    else readInputs(session().settingsFile);
 
     dataFolder_ = session().dataFolder.empty() ? parentFolder(programFolder_) : session().dataFolder;
     if (!dataFolder_.empty() && dataFolder_.back() != '/' && dataFolder_.back() != pathSeparator())
@@ -84,20 +69,37 @@ bool ProgramDialog::OnInitDialog() {
     return true;
 }
 
-ReadStatus ProgramDialog::readStandInSettings(const std::string& path) {
-    // A text without a single input key of this program (another program's file, any text)
-    // would empty every field: it is refused as the load buttons refuse it, and the run goes
-    // on with the defaults.
-    const TextRead file = readUtf16File(path);
-    if (file.status == ReadStatus::TooLarge) showMessage(tooLargeMessage(path));
-    if (!file.ok()) return file.status;
-    const KeyTable keys = keyTable();
-    if (!holdsInputKeys(file.text, keys)) {
-        showMessage("Файл \"" + path + "\" не содержит исходных данных этой программы.\nЗагрузка отменена.");
-        return ReadStatus::Ok;
+void ProgramDialog::readSettings() {
+    // A first start writes the defaults at once. A settings file that is there but cannot be
+    // read, or holds no inputs of this program, is the user's: it is left alone, and this run
+    // works from the defaults without remembering anything. (It must be there before and
+    // after the read: a second copy of the program starting at the same moment may create it
+    // in between.)
+    const bool settingsThere = pathTaken(traits_.settingsFile);
+    const ParameterRead read = readParameterFile(traits_.settingsFile, keyTable(), traits_.program);
+    if (read.applied()) return;
+    const std::string path = programFolder_ + traits_.settingsFile;
+    std::string problem;
+    if (read.status == ReadStatus::Ok) {
+        problem = refusalMessage(read.owner, path);
+    } else if (settingsThere && pathTaken(traits_.settingsFile)) {
+        problem = read.status == ReadStatus::TooLarge ? tooLargeMessage(path)
+                                                      : "Не удалось прочитать файл настроек \"" + path + "\".";
+    } else {
+        writeSettings();
+        return;
     }
-    applyParameterText(file.text, keys);
-    return ReadStatus::Ok;
+    rememberSettings_ = false;
+    showMessage(problem +
+                "\nПрограмма работает с исходными данными по умолчанию и не будет их запоминать, "
+                "чтобы не затереть этот файл.");
+}
+
+bool ProgramDialog::readInputs(const std::string& path) {
+    const ParameterRead read = readParameterFile(path, keyTable(), traits_.program);
+    if (read.status == ReadStatus::TooLarge) showMessage(tooLargeMessage(path));
+    else if (read.status == ReadStatus::Ok && !read.applied()) showMessage(refusalMessage(read.owner, path));
+    return read.applied();
 }
 
 bool ProgramDialog::readWireTable() {
@@ -156,15 +158,39 @@ int ProgramDialog::selectMaterialEntry() {
 }
 
 void ProgramDialog::selectAndLoadMaterial() {
-    if (selectMaterialEntry() < 0 && traits_.unknownMaterialTakesFallback && !traits_.fallbackMaterial.empty()) {
-        materialName_ = traits_.fallbackMaterial;
-        selectMaterialEntry();
-    }
-    if (selection(traits_.materialCombo) < 0 && itemCount(traits_.materialCombo) > 0) {
-        materialName_ = itemText(traits_.materialCombo, 0);
-        selectMaterialEntry();
+    const std::string named = materialName_;
+    if (selectMaterialEntry() < 0) {
+        const bool takesFallback = traits_.unknownMaterialTakesFallback && !traits_.fallbackMaterial.empty();
+        std::string chosen;
+        if (takesFallback) {
+            materialName_ = traits_.fallbackMaterial;
+            if (selectMaterialEntry() >= 0) chosen = materialName_;
+        }
+        if (selection(traits_.materialCombo) < 0 && itemCount(traits_.materialCombo) > 0) {
+            materialName_ = itemText(traits_.materialCombo, 0);
+            selectMaterialEntry();
+            if (!takesFallback) chosen = materialName_;
+        }
+        tellMaterialNotFound(named, chosen);
     }
     loadMaterial();
+}
+
+bool ProgramDialog::takeLoadedMaterial(const std::string& fallback) {
+    const std::string named = materialName_;
+    const bool found = selectMaterialEntry() >= 0;
+    if (found && loadMaterial()) return true;
+    // A file that cannot be read gives way to the fallback as well, but it was found; the
+    // fallback is read only when it is another file than the one that failed.
+    if (found && materialName_ == fallback) return false;
+    materialName_ = fallback;
+    const bool taken = selectMaterialEntry() >= 0 && loadMaterial();
+    if (!found) tellMaterialNotFound(named, taken ? materialName_ : "");
+    return taken;
+}
+
+void ProgramDialog::tellMaterialNotFound(const std::string& named, const std::string& chosen) {
+    if (!named.empty()) showMessage(materialNotFoundMessage(named, chosen));
 }
 
 void ProgramDialog::OnCancel() {
@@ -176,14 +202,14 @@ void ProgramDialog::OnCancel() {
 void ProgramDialog::writeSettings() {
     if (!session().writeFiles || !rememberSettings_) return;
     const std::string path = programFolder_ + traits_.settingsFile;
-    if (writeParameterFile(path, keyTable()) || toldSettingsUnwritable_) return;
+    if (writeParameterFile(path, keyTable(), traits_.program) || toldSettingsUnwritable_) return;
     // Once is enough: a program that remembers after every calculation would repeat it.
     toldSettingsUnwritable_ = true;
     showMessage(cannotWriteMessage(path));
 }
 
 bool ProgramDialog::writeInputs(const std::string& path) {
-    if (writeParameterFile(path, keyTable())) return true;
+    if (writeParameterFile(path, keyTable(), traits_.program)) return true;
     showMessage(cannotWriteMessage(path));
     return false;
 }
@@ -209,8 +235,7 @@ void ProgramDialog::saveInputs(const std::string& proposedName) {
     FileChooserOptions chooser = traits_.chooser;
     chooser.savedExtension = traits_.savedExtension;
     std::string name;
-    if (chooseFileToSave(chooser, fileNameFromFields(proposedName), name))
-        writeInputs(withSavedExtension(name, traits_.savedExtension));
+    if (chooseFileToSave(chooser, proposedName, name)) writeInputs(savedFileName(name, traits_.savedExtension));
     setFocus(dlg::IDOK);
 }
 
@@ -221,19 +246,7 @@ void ProgramDialog::loadInputs() {
 }
 
 void ProgramDialog::loadSavedInputs(const std::string& path) {
-    const TextRead file = readUtf16File(path);
-    if (file.status == ReadStatus::TooLarge) showMessage(tooLargeMessage(path));
-    if (!file.ok()) return;
-    // A text without a single input key of this program (any text file, another program's
-    // saved inputs) would empty every field: it is refused and the inputs stay. A file
-    // with some of the keys loads, the missing ones giving "" or 0.
-    const KeyTable keys = keyTable();
-    if (!holdsInputKeys(file.text, keys)) {
-        showMessage("Файл \"" + path + "\" не содержит исходных данных этой программы.\nЗагрузка отменена.");
-        return;
-    }
-    applyParameterText(file.text, keys);
-    refreshAfterLoad();
+    if (readInputs(path)) refreshAfterLoad();
 }
 
 void ProgramDialog::connectSupplyRadios(int dcRadio, int mainsRadio, int& mains, std::string& minimum,

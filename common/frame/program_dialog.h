@@ -14,10 +14,6 @@
 
 namespace suite {
 
-// A file name made of field texts: every character a file name may not hold on Windows or
-// Linux (path separators above all) becomes "_", so the file stays in the current folder.
-std::string fileNameFromFields(std::string name);
-
 enum class MaterialFamily { None, Powder, Ferrite };
 
 struct ProgramTraits {
@@ -84,8 +80,19 @@ protected:
     // then becomes that entry's whole text. Returns the index, -1 when none.
     int selectMaterialEntry();
     // The start-up rule: the entry that begins with materialName_, or else the first entry
-    // (whose name the material then takes); then its file is loaded.
+    // (whose name the material then takes); then its file is loaded. A name no entry
+    // begins with is told (see tellMaterialNotFound) with the program's fallback for it:
+    // the fallback material in a program whose unknown names take it (none when that is
+    // missing too and the first entry serves), else the first entry.
     void selectAndLoadMaterial();
+    // The material of a loaded file: the entry that begins with materialName_ and its file,
+    // else those of `fallback`. False, with the name left at `fallback`, when neither
+    // loads. A name no entry begins with is told, with `fallback` when that loaded.
+    bool takeLoadedMaterial(const std::string& fallback);
+    // Tells the user that no material entry begins with `named`, the name a file gave,
+    // and which material the program took in its place (`chosen`, "" when its fallback is
+    // missing too). An empty name falls back without a word.
+    void tellMaterialNotFound(const std::string& named, const std::string& chosen);
     // The entry chosen in the material box becomes the material: the fields are read, the
     // entry's name taken and its file loaded, the fields shown again. False, with only the
     // fields read, when the box has no selection.
@@ -100,8 +107,8 @@ protected:
     bool writeInputs(const std::string& path);
     // Remembers the inputs in the settings file of the program folder (at exit, and in
     // programs that remember after every calculation). Nothing is written by --calc, nor
-    // when the settings file was there at start-up but could not be read: the user's
-    // settings are never replaced by defaults. A failed write is told once a run.
+    // when the settings file was there at start-up but could not be read or was refused:
+    // the user's settings are never replaced by defaults. A failed write is told once a run.
     void writeSettings();
     void showMessage(const std::string& text) { messageBox(text); }
     // The supply radios of the converter programs (`mains`: the group's member, 0 DC, 1
@@ -115,13 +122,15 @@ protected:
 
 private:
     bool readWireTable();
-    // --calc of a program whose only parameter file is its settings file: FILE is read in
-    // place of the settings file.
-    ReadStatus readStandInSettings(const std::string& path);
+    void readSettings();
+    // Reads the parameter file `path` into the inputs when it holds this program's inputs
+    // (true). A file too large to be one, or one of another program or of no inputs of this
+    // program, is told and changes nothing.
+    bool readInputs(const std::string& path);
     bool listMaterials();
 
     ProgramTraits traits_;
-    bool rememberSettings_ = true;         // false: the settings file exists but was not read
+    bool rememberSettings_ = true;         // false: the settings file exists but was not taken
     bool toldSettingsUnwritable_ = false;  // the write failure of the settings was shown
     std::string programFolder_;
     std::string dataFolder_;

@@ -3,7 +3,6 @@
 // boxes are recorded and answered from a queue, and modal dialogs run the actions of a
 // script until they end. Every window test and the --calc and --script modes use it.
 
-#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -11,22 +10,16 @@
 
 #include "dialog/backend.h"
 #include "dialog/dialog.h"
-#include "headless/script.h"
+#include "headless/script_runner.h"
 
 namespace dlg {
-
-struct RecordedMessage {
-    std::string caption;
-    std::string text;
-    std::string answer;  // "ok", "cancel", "yes" or "no"
-};
 
 class HeadlessBackend : public Backend {
 public:
     // `out` receives the state objects that `dump` prints.
     explicit HeadlessBackend(std::ostream& out);
 
-    void setActions(std::vector<ScriptAction> actions);
+    void setActions(std::vector<ScriptAction> actions) { script_.setActions(std::move(actions)); }
     // Runs once the outermost dialog has initialised and before any action; the --calc
     // mode loads its file here.
     void setAfterStart(std::function<void(Dialog&)> hook) { afterStart_ = std::move(hook); }
@@ -38,34 +31,25 @@ public:
                    MessageButtons buttons) override;
 
     // The state object of a dialog, one line of JSON, holding the messages since the last one.
-    std::string stateObject(const Dialog& dialog);
-    void printState(const Dialog& dialog);
+    std::string stateObject(const Dialog& dialog) { return script_.stateObject(dialog); }
+    void printState(const Dialog& dialog) { script_.printState(dialog); }
 
     // 0, or 65 after a malformed line or an unknown control; `errorText` says which line.
-    int scriptError() const { return scriptError_; }
-    const std::string& errorText() const { return errorText_; }
+    int scriptError() const { return script_.scriptError(); }
+    const std::string& errorText() const { return script_.errorText(); }
     // True when the outermost dialog ended while it was still starting (a fatal start-up).
     bool startFailed() const { return startFailed_; }
-    const std::vector<RecordedMessage>& allMessages() const { return all_; }
+    const std::vector<RecordedMessage>& allMessages() const { return script_.allMessages(); }
 
     // Runs one action against the dialog on top; false on a malformed action.
     bool perform(const ScriptAction& action);
 
 private:
-    bool nextAction(ScriptAction& action);
-    void fail(const ScriptAction& action, const std::string& why);
-
-    std::ostream& out_;
-    std::deque<ScriptAction> actions_;
+    ScriptRunner script_;
+    DirectUserActions input_;
     std::function<void(Dialog&)> afterStart_;
     bool endWithoutShutDown_ = false;
     std::vector<Dialog*> stack_;
-    std::deque<std::string> answers_;
-    std::vector<RecordedMessage> pending_;  // since the last state object
-    std::vector<RecordedMessage> all_;
-    bool stopping_ = false;  // `end`, or an error: every dialog ends at once
-    int scriptError_ = 0;
-    std::string errorText_;
     bool startFailed_ = false;
 };
 

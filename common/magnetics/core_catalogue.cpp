@@ -1,6 +1,7 @@
 #include "magnetics/core_catalogue.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/data_file_check.h"
@@ -14,12 +15,64 @@
 namespace suite {
 
 namespace {
+// The catalogue's layout is read alike in its UTF-8 text and in the UTF-16 code units of
+// the user file, which is rewritten unit by unit: `Text` is either string.
+
 // Position just after the end of the line that starts at `from` (or the text's end).
-size_t nextLine(const std::string& text, size_t from) {
-    size_t end = text.find_first_of("\r\n", from);
-    if (end == std::string::npos) return text.size();
-    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') return end + 2;
-    return end + 1;
+template <class Text>
+size_t nextLine(const Text& text, size_t from) {
+    while (from < text.size() && text[from] != '\r' && text[from] != '\n') ++from;
+    if (from < text.size() && text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n') return from + 2;
+    return std::min(from + 1, text.size());
+}
+
+// The header on the line that starts at `line`, "[name]" with its "]" on that line: where
+// the name starts and ends. None when the line is no header.
+template <class Text>
+std::optional<std::pair<size_t, size_t>> headerAt(const Text& text, size_t line) {
+    if (text[line] != '[') return std::nullopt;
+    for (size_t k = line + 1; k < text.size() && text[k] != '\r' && text[k] != '\n'; ++k)
+        if (text[k] == ']') return std::pair{line + 1, k};
+    return std::nullopt;
+}
+
+// The end of the record whose header line starts at `line`: the next line that begins
+// with "[", or the text's end.
+template <class Text>
+size_t recordEnd(const Text& text, size_t line) {
+    size_t end = nextLine(text, line);
+    while (end < text.size() && text[end] != '[') end = nextLine(text, end);
+    return end;
+}
+
+// The names of the records from the line that starts at `from` on, in file order.
+std::vector<std::string> namesFrom(const std::string& text, size_t from) {
+    std::vector<std::string> result;
+    for (size_t line = from; line < text.size(); line = nextLine(text, line))
+        if (const auto name = headerAt(text, line)) result.push_back(text.substr(name->first, name->second - name->first));
+    return result;
+}
+
+// The bytes of the first record named `name` in a user file's UTF-16LE `bytes`, from its
+// header line up to the next record: as the catalogue reads the file, from after a byte-
+// order mark up to the first U+0000. An empty range when there is none.
+std::pair<size_t, size_t> recordBytes(const std::string& bytes, std::string_view name) {
+    std::u16string units;
+    for (size_t b = 0; b + 1 < bytes.size(); b += 2) {
+        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[b]) |
+                                                static_cast<unsigned char>(bytes[b + 1]) << 8);
+        if (unit == 0) break;
+        units.push_back(unit);
+    }
+    const size_t first = !units.empty() && units[0] == 0xFEFF ? 1 : 0;
+    for (size_t line = first; line < units.size(); line = nextLine(units, line)) {
+        const auto header = headerAt(units, line);
+        if (!header) continue;
+        // Compared as read, so that a name the reading mends (a lone surrogate) still matches.
+        const std::string_view headerBytes(bytes.data() + 2 * header->first, 2 * (header->second - header->first));
+        if (utf16leToUtf8(headerBytes) == name) return {2 * line, 2 * recordEnd(units, line)};
+    }
+    return {0, 0};
 }
 
 bool endsInsideALine(const std::string& text) { return !text.empty() && text.back() != '\n' && text.back() != '\r'; }
@@ -112,30 +165,26 @@ std::vector<std::string> CoreCatalogue::load(const std::string& dataFolder, Cata
             messages.push_back(std::move(message));
     // A shipped file ending inside a line would swallow the user file's first header.
     text_ = shipped.text + (endsInsideALine(shipped.text) ? "\r\n" : "");
-    userStart_ = text_.size();
+    shippedLength_ = text_.size();
     text_ += user.text;
     return messages;
 }
 
 std::string CoreCatalogue::loadText(std::string text, CatalogueFamily family, const std::string& path) {
     text_ = std::move(text);
+    shippedLength_ = text_.size();
     family_ = family;
     shippedPath_ = path;
     userPath_.clear();
-    userStart_ = std::string::npos;
     return path.empty() ? std::string() : fileValuesMessage(text_, family, path);
 }
 
-std::vector<std::string> CoreCatalogue::names() const {
-    std::vector<std::string> result;
-    for (size_t line = 0; line < text_.size(); line = nextLine(text_, line)) {
-        if (text_[line] != '[') continue;
-        size_t close = text_.find(']', line);
-        size_t end = text_.find_first_of("\r\n", line);
-        if (close == std::string::npos || (end != std::string::npos && close > end)) continue;
-        result.push_back(text_.substr(line + 1, close - line - 1));
-    }
-    return result;
+std::vector<std::string> CoreCatalogue::names() const { return namesFrom(text_, 0); }
+
+bool CoreCatalogue::isUserCore(std::string_view name) const {
+    for (const std::string& held : namesFrom(text_, shippedLength_))
+        if (held == name) return true;
+    return false;
 }
 
 size_t CoreCatalogue::recordAt(const std::string& name) const {
@@ -152,18 +201,15 @@ size_t CoreCatalogue::recordAt(const std::string& name) const {
 std::string CoreCatalogue::value(const std::string& name, const std::string& key) const {
     const size_t header = recordAt(name);
     if (header == std::string::npos) return {};
-    // The record runs up to the next header line.
-    size_t start = nextLine(text_, header), end = start;
-    while (end < text_.size() && text_[end] != '[') end = nextLine(text_, end);
-    return lookupKey(std::string_view(text_).substr(start, end - start), key);
+    const size_t start = nextLine(text_, header);
+    return lookupKey(std::string_view(text_).substr(start, recordEnd(text_, header) - start), key);
 }
 
 std::string CoreCatalogue::recordRefusal(const std::string& name) const {
     DataFileCheck check;
     checkRecord(*this, family_, name, check);
     if (check.clean()) return {};
-    const bool inUserFile = userStart_ != std::string::npos && recordAt(name) >= userStart_;
-    return "Расчеты прерваны.\n" + check.firstProblem(inUserFile ? userPath_ : shippedPath_) +
+    return "Расчеты прерваны.\n" + check.firstProblem(recordAt(name) >= shippedLength_ ? userPath_ : shippedPath_) +
            "\nВыберите другой сердечник или исправьте его данные в файле.";
 }
 
@@ -182,17 +228,37 @@ bool CoreCatalogue::append(const std::string& record) {
     return true;
 }
 
+bool CoreCatalogue::rewriteUserFile(std::string& bytes, const std::function<bool(std::string&)>& edit) const {
+    if (readFileBytes(userPath_, bytes) != ReadStatus::Ok) return false;
+    return !edit(bytes) || writeFileAtomically(userPath_, bytes);
+}
+
 bool CoreCatalogue::removeNulsFromUserFile() const {
     std::string bytes;
-    if (readFileBytes(userPath_, bytes) != ReadStatus::Ok) return false;
-    std::string kept;
-    kept.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); i += 2) {
-        if (i + 1 < bytes.size() && bytes[i] == 0 && bytes[i + 1] == 0) continue;
-        kept.append(bytes, i, 2);  // an odd last byte stays as it was
-    }
-    if (kept.size() == bytes.size()) return true;
-    return writeFileAtomically(userPath_, kept);
+    return rewriteUserFile(bytes, [](std::string& file) {
+        std::string kept;
+        kept.reserve(file.size());
+        for (size_t i = 0; i < file.size(); i += 2) {
+            if (i + 1 < file.size() && file[i] == 0 && file[i + 1] == 0) continue;
+            kept.append(file, i, 2);  // an odd last byte stays as it was
+        }
+        if (kept.size() == file.size()) return false;
+        file = std::move(kept);
+        return true;
+    });
+}
+
+bool CoreCatalogue::removeUserCore(std::string_view name) {
+    std::string bytes;
+    const bool rewritten = rewriteUserFile(bytes, [name](std::string& file) {
+        const auto [from, to] = recordBytes(file, name);
+        file.erase(from, to - from);
+        return from != to;
+    });
+    if (!rewritten) return false;
+    text_.resize(shippedLength_);
+    text_ += textOfUtf16Bytes(bytes);
+    return true;
 }
 
 std::string powderRecord(const std::string& name, const std::string& od, const std::string& id, const std::string& h,

@@ -2,6 +2,8 @@
 // The core catalogues of Bases_Cores: a shipped file and the user's additions, joined.
 // A record is "[name]" on a line of its own, then "key = value" lines, then an empty line.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,15 +22,20 @@ public:
     // folder as it is). Returns the messages to show: the shipped file is missing, and for
     // each file one on its values outside their plausible ranges (none when all is well).
     std::vector<std::string> load(const std::string& dataFolder, CatalogueFamily family, bool createUserFile);
-    // Takes the text of the one catalogue file at `path` of `family`; returns the message on
-    // its values outside their plausible ranges ("" when there is none).
+    // A catalogue of the text of the one file at `path` of `family`, as if it were the
+    // shipped file's (no user file); returns the message on its values outside their
+    // plausible ranges ("" when there is none).
     std::string loadText(std::string text, CatalogueFamily family, const std::string& path);
-    // Takes a text of the ferrite family as it is, from no file.
+    // A catalogue of this text of the ferrite family alone, from no file.
     void setText(std::string text) { loadText(std::move(text), CatalogueFamily::Ferrite, ""); }
     const std::string& text() const { return text_; }
+    // The user file of the loaded family.
+    const std::string& userPath() const { return userPath_; }
 
     // Every record's name, in file order.
     std::vector<std::string> names() const;
+    // True when the user file holds a core of exactly this name.
+    bool isUserCore(std::string_view name) const;
     // The catalogue's own spelling of the core named `name` ignoring case (shipped or user
     // file), "" when it holds none.
     std::string heldName(std::string_view name) const;
@@ -51,6 +58,13 @@ public:
     // at all; false when it cannot be read or written. A file without them is not touched.
     bool removeNulsFromUserFile() const;
 
+    // Takes the record of the user's core `name` (the first of that name) out of the user
+    // file; every other byte of the file stays as it was, and the text follows the file.
+    // The file is replaced whole or not at all; false, with the text unchanged, when it
+    // cannot be read or written. A file without that core (another program took it out)
+    // is not written.
+    bool removeUserCore(std::string_view name);
+
     // The files of a family of Bases_Cores (Ferrite or Powder).
     static std::string userFile(CatalogueFamily family);
     static std::string shippedFile(CatalogueFamily family);
@@ -58,12 +72,15 @@ public:
 private:
     // Where the header line of the first record named `name` starts; npos when there is none.
     size_t recordAt(const std::string& name) const;
+    // Reads the user file into `bytes` and lets `edit` change them; when it did (it says so),
+    // the file is replaced by them whole. False when the file cannot be read or written.
+    bool rewriteUserFile(std::string& bytes, const std::function<bool(std::string& file)>& edit) const;
 
     std::string text_;
+    size_t shippedLength_ = 0;  // the user file's text starts here in text_
     CatalogueFamily family_ = CatalogueFamily::Ferrite;
     std::string shippedPath_;
     std::string userPath_;
-    size_t userStart_ = std::string::npos;  // where the user file's text begins in text_
 };
 
 // A ferrite ring of the catalogue ("R …"): its `An` holds the inner diameter, and it has no

@@ -45,10 +45,8 @@ std::vector<std::string> listedFerriteCores(const CoreCatalogue& catalogue) {
     return all;
 }
 
-std::string ferriteCoreToOpen(const CoreCatalogue& catalogue, std::string_view remembered, std::string_view fallback) {
-    const std::vector<std::string> listed = listedFerriteCores(catalogue);
-    const int index = chooseCoreEntry(listed, remembered, fallback);
-    return index < 0 ? std::string() : listed[index];
+CoreChoice ferriteCoreToOpen(const CoreCatalogue& catalogue, std::string_view remembered, std::string_view fallback) {
+    return chooseNamedCore(listedFerriteCores(catalogue), remembered, fallback);
 }
 
 CoreShape chooserShapeOfCoreName(const std::string& name) {

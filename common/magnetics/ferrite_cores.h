@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "magnetics/core_catalogue.h"
+#include "magnetics/missing_names.h"
 
 namespace suite {
 
@@ -25,9 +26,11 @@ std::vector<std::string> coresOfShape(const CoreCatalogue& catalogue, CoreShape 
 std::vector<std::string> listedFerriteCores(const CoreCatalogue& catalogue);
 // The core a ferrite program opens on (start-up, a loaded file), whose shape then decides
 // the list: the remembered core when a list holds it, else the default core `fallback`,
-// else the first listed core; "" when no list holds any core. On a shape switch the
-// program keeps to that shape's list: chooseCoreEntry(coresOfShape(…), remembered, "").
-std::string ferriteCoreToOpen(const CoreCatalogue& catalogue, std::string_view remembered, std::string_view fallback);
+// else the first listed core (chooseNamedCore over listedFerriteCores, its message naming
+// the core taken for a remembered one no list holds); no name when no list holds any
+// core. On a shape switch the program keeps to that shape's list:
+// chooseCoreEntry(coresOfShape(…), remembered, "").
+CoreChoice ferriteCoreToOpen(const CoreCatalogue& catalogue, std::string_view remembered, std::string_view fallback);
 
 // The shape whose list shows a core name in the core chooser: Ring for "R …", else as
 // shapeOfCoreName (so EFD, EQ, EP … are Other).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,6 +42,7 @@
 #endif
 
 #include "dialog/dialog.h"
+#include "headless/script_runner.h"
 #include "wx/wx_icon.h"
 #include "wx/wx_native.h"
 #include "wx/wx_painter.h"
@@ -82,7 +84,14 @@ private:
 class CallbackTimer : public wxTimer {
 public:
     explicit CallbackTimer(std::function<void()> fire) : fire_(std::move(fire)) {}
-    void Notify() override { fire_(); }
+    void Notify() override {
+        fired = true;
+        notifying = true;
+        fire_();
+        notifying = false;
+    }
+    bool fired = false;
+    bool notifying = false;  // may be deep in a dialog that its action opened
 
 private:
     std::function<void()> fire_;
@@ -99,7 +108,7 @@ constexpr int kFirstMenuId = 20000;  // clear of wx's stock ids and 16 bits wide
 class DialogPanel final : public wxPanel, public WindowPeer {
 public:
     DialogPanel(wxTopLevelWindow* top, Dialog& dialog, const DialogUnits& units,
-                const wxFont& font, bool isFrame);
+                const wxFont& font, bool isFrame, bool scripted);
     ~DialogPanel() override;
 
     // Shows the window and runs it until the dialog ends; returns the dialog's result.
@@ -112,6 +121,25 @@ public:
     // Brings the widgets up to the dialog's state. Changes are collected and mirrored
     // once, after the handler that made them: a list filled item by item is set once.
     void flush();
+
+    Dialog* dialog() const { return dialog_; }
+    // The start-up ended the dialog before its window ran.
+    bool ranLoop() const { return ranLoop_; }
+    // Running modally and activated (or shown long enough for an activation to have come):
+    // a script's next action may reach it.
+    bool ready() const;
+
+    // ---- A script's actions, done to the widgets as a person would do them ----------------
+    // Each returns false when the control cannot take the action.
+    bool scriptClick(int id);
+    bool scriptType(int id, const std::string& text);
+    bool scriptSelect(int id, int index);
+    bool scriptSpin(int id, int delta);
+    bool scriptMenu(int command);
+    bool scriptDoubleClick(int id);
+    void scriptTimers();
+    // Widgets that do not show what the dialog holds, one line each.
+    std::vector<std::string> differences() const;
 
     // WindowPeer
     void controlChanged(int id) override;
@@ -128,6 +156,7 @@ private:
         const ControlTemplate* tmpl = nullptr;
         wxWindow* window = nullptr;
         int radioGroup = -1;
+        std::function<void(int)> spinStep;  // a spin button's step up (+1) or down (-1)
     };
     struct RadioGroup {
         std::vector<int> ids;
@@ -164,8 +193,11 @@ private:
     Dialog* dialog_;
     DialogUnits units_;
     bool isFrame_;
+    bool scripted_;  // a script drives the window: its timers fire on the script's word
     int muted_ = 0;
     bool finished_ = false;
+    bool ranLoop_ = false;
+    wxLongLong shownAt_ = 0;
     wxGUIEventLoop* loop_ = nullptr;
 
     std::map<int, Control> controls_;
@@ -179,15 +211,17 @@ private:
     bool dropDown_ = false;  // a combo's list was open since the window was last active
     std::set<int> dirty_;    // controls changed since the last flush
     bool flushScheduled_ = false;
+    std::set<int> listFocusGrabs_;  // lists taking the focus: their selection events are the toolkit's
 };
 
 DialogPanel::DialogPanel(wxTopLevelWindow* top, Dialog& dialog, const DialogUnits& units,
-                         const wxFont& font, bool isFrame)
+                         const wxFont& font, bool isFrame, bool scripted)
     : wxPanel(top, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       top_(top),
       dialog_(&dialog),
       units_(units),
-      isFrame_(isFrame) {
+      isFrame_(isFrame),
+      scripted_(scripted) {
     SetFont(font);  // inherited by every control created below
     const DialogTemplate& t = dialog.dialogTemplate();
     const wxSize client(units_.x(t.width), units_.y(t.height));
@@ -265,6 +299,7 @@ void DialogPanel::createControl(const ControlTemplate& c, bool radioGroupStart) 
     const wxString caption = wxText(c.caption);
     const int id = c.id;
     wxWindow* window = nullptr;
+    std::function<void(int)> spinStep;
 
     switch (c.kind) {
     case ControlKind::Static: {
@@ -368,7 +403,19 @@ void DialogPanel::createControl(const ControlTemplate& c, bool radioGroupStart) 
     case ControlKind::List: {
         auto* list = new wxListBox(this, wxID_ANY, r.GetPosition(), r.GetSize(), 0, nullptr,
                                    wxLB_SINGLE);
-        list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent& e) { select(id, e.GetSelection()); });
+        list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent& e) {
+            if (listFocusGrabs_.count(id) == 0) select(id, e.GetSelection());
+        });
+        // A list that takes the focus keeps the dialog's selection (none, often): only a click
+        // or a key chooses an entry.
+        native::watchListFocus(list, [this, id](bool grabbing) {
+            if (grabbing) {
+                listFocusGrabs_.insert(id);
+                return;
+            }
+            listFocusGrabs_.erase(id);
+            mirror(id);
+        });
         list->Bind(wxEVT_LISTBOX_DCLICK, [this, id](wxCommandEvent&) {
             flushTyping();
             if (!live()) return;
@@ -424,6 +471,7 @@ void DialogPanel::createControl(const ControlTemplate& c, bool radioGroupStart) 
             });
         }
         window = spin;
+        spinStep = step;
         break;
     }
 
@@ -446,6 +494,7 @@ void DialogPanel::createControl(const ControlTemplate& c, bool radioGroupStart) 
         Control& entry = controls_[id];
         entry.tmpl = &c;
         entry.window = window;
+        entry.spinStep = std::move(spinStep);
         if (c.kind == ControlKind::Radio) {
             entry.radioGroup = static_cast<int>(radioGroups_.size()) - 1;
             radioGroups_.back().ids.push_back(id);
@@ -677,7 +726,7 @@ void DialogPanel::setTimer(int timerId, int milliseconds) {
             afterUser();
         });
     }
-    timer->Start(std::max(1, milliseconds));
+    if (!scripted_) timer->Start(std::max(1, milliseconds));
 }
 
 void DialogPanel::killTimer(int timerId) {
@@ -823,6 +872,166 @@ void DialogPanel::onPaint(wxPaintEvent&) {
     dialog_->paint(painter);
 }
 
+// ---- A script's actions -----------------------------------------------------------------------
+// Each goes through the widget as the person's own action would: the widget takes the focus
+// and changes, and its event reaches the dialog by the same way a click or a key takes.
+
+namespace {
+void sendCommand(wxWindow* w, wxEventType type, int number = 0) {
+    wxCommandEvent event(type, w->GetId());
+    event.SetEventObject(w);
+    event.SetInt(number);
+    w->HandleWindowEvent(event);
+}
+}  // namespace
+
+bool DialogPanel::ready() const {
+    if (!dialog_ || finished_ || !top_->IsShown()) return false;
+    const bool running = isFrame_ ? loop_ != nullptr && loop_->IsRunning() : static_cast<wxDialog*>(top_)->IsModal();
+    const int kActivationWaitMs = 400;  // without a window manager no activation ever comes
+    return running && (active_ || wxGetLocalTimeMillis() - shownAt_ > kActivationWaitMs);
+}
+
+bool DialogPanel::scriptClick(int id) {
+    auto it = controls_.find(id);
+    if (it == controls_.end()) {
+        if (id != IDCANCEL) return false;
+        click(IDCANCEL);  // Esc
+        return true;
+    }
+    wxWindow* w = it->second.window;
+    switch (it->second.tmpl->kind) {
+    case ControlKind::Button:
+        w->SetFocus();
+        sendCommand(w, wxEVT_BUTTON);
+        return true;
+    case ControlKind::Check: {
+        auto* check = static_cast<wxCheckBox*>(w);
+        check->SetFocus();
+        const bool on = check->Get3StateValue() != wxCHK_CHECKED;
+        check->Set3StateValue(on ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+        sendCommand(w, wxEVT_CHECKBOX, on ? 1 : 0);
+        return true;
+    }
+    case ControlKind::Radio:
+        w->SetFocus();
+        static_cast<wxRadioButton*>(w)->SetValue(true);
+        sendCommand(w, wxEVT_RADIOBUTTON, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DialogPanel::scriptType(int id, const std::string& text) {
+    auto it = controls_.find(id);
+    if (it == controls_.end()) return false;
+    wxWindow* w = it->second.window;
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
+        edit->SetFocus();
+        edit->SetValue(widgetText(text));  // reported as typing, once the toolkit is done with it
+        return true;
+    }
+    if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
+        combo->SetFocus();
+        combo->SetValue(wxText(text));
+        return true;
+    }
+    return false;
+}
+
+bool DialogPanel::scriptSelect(int id, int index) {
+    auto it = controls_.find(id);
+    if (it == controls_.end() || index < -1 || index >= static_cast<int>(dialog_->control(id).items.size()))
+        return false;
+    wxWindow* w = it->second.window;
+    w->SetFocus();
+    if (auto* list = dynamic_cast<wxListBox*>(w)) {
+        list->SetSelection(index);
+        sendCommand(w, wxEVT_LISTBOX, index);
+    } else if (auto* combo = dynamic_cast<wxComboBox*>(w)) {  // a wxChoice as well on GTK
+        combo->SetSelection(index);
+        sendCommand(w, wxEVT_COMBOBOX, index);
+    } else if (auto* choice = dynamic_cast<wxChoice*>(w)) {
+        choice->SetSelection(index);
+        sendCommand(w, wxEVT_CHOICE, index);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool DialogPanel::scriptSpin(int id, int delta) {
+    auto it = controls_.find(id);
+    if (it == controls_.end() || !it->second.spinStep) return false;
+    it->second.spinStep(delta);
+    return true;
+}
+
+bool DialogPanel::scriptMenu(int command) {
+    for (const auto& [wxId, entry] : menuCommands_) {
+        if (entry != command) continue;
+        wxCommandEvent event(wxEVT_MENU, wxId);
+        event.SetEventObject(top_);
+        top_->HandleWindowEvent(event);
+        return true;
+    }
+    return false;
+}
+
+bool DialogPanel::scriptDoubleClick(int id) {
+    auto it = controls_.find(id);
+    auto* list = it == controls_.end() ? nullptr : dynamic_cast<wxListBox*>(it->second.window);
+    if (!list) return false;
+    list->SetFocus();
+    sendCommand(list, wxEVT_LISTBOX_DCLICK, list->GetSelection());
+    return true;
+}
+
+void DialogPanel::scriptTimers() {
+    std::vector<CallbackTimer*> pending;
+    for (const auto& [timerId, timer] : timers_)
+        if (dialog_ && dialog_->timers().count(timerId)) pending.push_back(timer.get());
+    for (CallbackTimer* timer : pending)
+        if (live()) timer->Notify();
+}
+
+std::vector<std::string> DialogPanel::differences() const {
+    std::vector<std::string> found;
+    if (!dialog_) return found;
+    auto differ = [&](int id, const std::string& what, const wxString& shows, const std::string& holds) {
+        found.push_back(dialog_->className() + " control " + std::to_string(id) + " " + what + ": shows \"" +
+                        utf8Text(shows) + "\", holds \"" + holds + "\"");
+    };
+    for (const auto& [id, ctl] : controls_) {
+        const ControlState& st = dialog_->control(id);
+        wxWindow* w = ctl.window;
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
+            if (edit->GetValue() != widgetText(st.text)) differ(id, "text", edit->GetValue(), st.text);
+        } else if (auto* combo = dynamic_cast<wxComboBox*>(w)) {  // before wxChoice, its base on GTK
+            if (combo->GetValue() != wxText(st.text)) differ(id, "text", combo->GetValue(), st.text);
+        } else if (auto* choice = dynamic_cast<wxChoice*>(w)) {
+            const int sel = st.selected >= 0 && st.selected < static_cast<int>(st.items.size()) ? st.selected : -1;
+            if (choice->GetSelection() != sel)
+                differ(id, "selection", wxString::Format("%d", choice->GetSelection()), std::to_string(sel));
+        } else if (auto* list = dynamic_cast<wxListBox*>(w)) {
+            if (list->GetCount() != st.items.size())
+                differ(id, "entries", wxString::Format("%u", list->GetCount()), std::to_string(st.items.size()));
+            else if (list->GetSelection() != (st.selected < 0 ? wxNOT_FOUND : st.selected))
+                differ(id, "selection", wxString::Format("%d", list->GetSelection()), std::to_string(st.selected));
+        } else if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
+            const int shows = check->Get3StateValue() == wxCHK_CHECKED ? 1 : check->Get3StateValue() == wxCHK_UNCHECKED ? 0 : 2;
+            if (shows != st.checked) differ(id, "check", wxString::Format("%d", shows), std::to_string(st.checked));
+        } else if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+            if (radio->GetValue() != (st.checked != 0))
+                differ(id, "check", radio->GetValue() ? "1" : "0", std::to_string(st.checked));
+        }
+        if (w->IsEnabled() != st.enabled) differ(id, "enabled", w->IsEnabled() ? "1" : "0", st.enabled ? "1" : "0");
+        if (w->IsShown() != st.visible) differ(id, "visible", w->IsShown() ? "1" : "0", st.visible ? "1" : "0");
+    }
+    return found;
+}
+
 // ---- The modal run ----------------------------------------------------------------------------
 
 void DialogPanel::finish() {
@@ -856,6 +1065,8 @@ int DialogPanel::run() {
     dialog_->initialise();
     flush();
     if (!dialog_->ended()) {
+        ranLoop_ = true;
+        shownAt_ = wxGetLocalTimeMillis();
         if (isFrame_) {
             if (!top_->IsShown()) top_->Centre();
             top_->Show();
@@ -884,11 +1095,57 @@ int DialogPanel::run() {
 
 // ============================================================================================
 
+// A script's actions reach the widgets of the dialog's window.
+class WidgetActions : public UserActions {
+public:
+    explicit WidgetActions(const std::vector<DialogPanel*>& open) : open_(open) {}
+    bool click(Dialog& d, int id) override { return call(d, [&](DialogPanel& p) { return p.scriptClick(id); }); }
+    bool type(Dialog& d, int id, const std::string& text) override {
+        return call(d, [&](DialogPanel& p) { return p.scriptType(id, text); });
+    }
+    bool select(Dialog& d, int id, int index) override {
+        return call(d, [&](DialogPanel& p) { return p.scriptSelect(id, index); });
+    }
+    bool spin(Dialog& d, int id, int delta) override {
+        return call(d, [&](DialogPanel& p) { return p.scriptSpin(id, delta); });
+    }
+    bool menu(Dialog& d, int command) override { return call(d, [&](DialogPanel& p) { return p.scriptMenu(command); }); }
+    bool doubleClick(Dialog& d, int id) override {
+        return call(d, [&](DialogPanel& p) { return p.scriptDoubleClick(id); });
+    }
+    void timers(Dialog& d) override {
+        call(d, [](DialogPanel& p) {
+            p.scriptTimers();
+            return true;
+        });
+    }
+
+private:
+    bool call(Dialog& d, const std::function<bool(DialogPanel&)>& act) {
+        for (DialogPanel* p : open_)
+            if (p->dialog() == &d) return act(*p);
+        return false;
+    }
+    const std::vector<DialogPanel*>& open_;
+};
+
 struct WxBackend::Impl {
     bool ready = false;
     wxFont font;
     DialogUnits units;
     std::vector<DialogPanel*> open;  // innermost last
+
+    // ---- A script driving the windows ----
+    ScriptRunner* script = nullptr;
+    WidgetActions actions{open};
+    int paceMs = 0;
+    bool boxOpen = false;
+    bool startFailed = false;
+    wxLongLong lastAction = 0;
+    int quietPolls = 0;
+    // One-shot timers, a new one each step: a step that opens a dialog runs that dialog's
+    // loop inside its own notification, where the same timer would not fire again.
+    std::vector<std::unique_ptr<CallbackTimer>> steps;
 
     void prepare();
     wxWindow* parentFor(Dialog* owner) const;
@@ -896,7 +1153,65 @@ struct WxBackend::Impl {
     void flushOpen() {
         for (DialogPanel* p : open) p->flush();
     }
+    void after(int milliseconds, std::function<void()> action);
+    void step();
+    bool quiet();
+    void endAll();
 };
+
+void WxBackend::Impl::after(int milliseconds, std::function<void()> action) {
+    std::erase_if(steps, [](const std::unique_ptr<CallbackTimer>& t) { return t->fired && !t->notifying; });
+    steps.push_back(std::make_unique<CallbackTimer>(std::move(action)));
+    steps.back()->StartOnce(std::max(1, milliseconds));
+}
+
+// The window system has nothing left to do for the last action: no queued event of wx or of
+// the toolkit, twice in a row.
+bool WxBackend::Impl::quiet() {
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    const bool idle = !wxTheApp->HasPendingEvents() && !(loop && loop->Pending());
+    quietPolls = idle ? quietPolls + 1 : 0;
+    const int kMaxWaitMs = 2000;  // a toolkit that always has something queued does not stop a script
+    return quietPolls >= 2 || wxGetLocalTimeMillis() - lastAction > kMaxWaitMs;
+}
+
+void WxBackend::Impl::endAll() {
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (Dialog* d = (*it)->dialog()) d->EndDialog(IDCANCEL);
+}
+
+void WxBackend::Impl::step() {
+    const int kPollMs = 10, kSettleMs = 40;
+    if (open.empty()) return;  // the program has ended
+    if (script->stopping()) {
+        endAll();
+        return;
+    }
+    DialogPanel* top = open.back();
+    const wxLongLong since = wxGetLocalTimeMillis() - lastAction;
+    if (boxOpen || !top->ready() || since < std::max(kSettleMs, paceMs) || !quiet()) {
+        after(kPollMs, [this] { step(); });
+        return;
+    }
+    ScriptAction action;
+    const bool more = script->nextAction(action);
+    // A dump or a queued answer leaves the windows as they are: the next action need not wait.
+    const bool touchesWindows = !more || (action.verb != "dump" && action.verb != "answer");
+    if (touchesWindows) {
+        lastAction = wxGetLocalTimeMillis();
+        quietPolls = 0;
+    }
+    after(touchesWindows ? kPollMs : 1, [this] { step(); });  // before the action: it may open a dialog and wait in it
+    if (!more) {
+        top->scriptClick(IDCANCEL);  // a script that runs out closes the windows still open
+        return;
+    }
+    Dialog& dialog = *top->dialog();
+    script->perform(dialog, action, actions);
+    if (action.verb == "dump")
+        for (const std::string& difference : top->differences()) std::cerr << "window differs: " << difference << "\n";
+    if (script->stopping()) endAll();
+}
 
 void WxBackend::Impl::prepare() {
     if (ready) return;
@@ -941,8 +1256,17 @@ WxBackend::WxBackend() : impl_(std::make_unique<Impl>()) {}
 
 WxBackend::~WxBackend() = default;
 
+void WxBackend::driveBy(ScriptRunner& script, int paceMs) {
+    impl_->script = &script;
+    impl_->paceMs = paceMs;
+}
+
+bool WxBackend::startFailed() const { return impl_->startFailed; }
+
 int WxBackend::runModal(Dialog& dialog) {
     impl_->prepare();
+    ScriptRunner* script = impl_->script;
+    if (script && script->stopping()) return IDCANCEL;
     const bool isFrame = impl_->open.empty();
     wxTopLevelWindow* top = nullptr;
     const wxString caption = wxText(dialog.caption());
@@ -954,12 +1278,18 @@ int WxBackend::runModal(Dialog& dialog) {
         top = new wxDialog(impl_->parentFor(nullptr), wxID_ANY, caption, wxDefaultPosition,
                            wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     }
-    auto* panel = new DialogPanel(top, dialog, impl_->units, impl_->font, isFrame);
+    auto* panel = new DialogPanel(top, dialog, impl_->units, impl_->font, isFrame, script != nullptr);
 
     impl_->flushOpen();
     impl_->open.push_back(panel);
+    if (isFrame && script) impl_->after(1, [this] { impl_->step(); });
     const int result = panel->run();
     impl_->open.pop_back();
+    if (isFrame && script) {
+        // As on the headless backend: the state the program ended in, after its shut-down.
+        impl_->startFailed = !panel->ranLoop();
+        if (!impl_->startFailed && !script->stopping()) script->printState(dialog);
+    }
 
     top->Hide();
     top->Destroy();
@@ -969,6 +1299,10 @@ int WxBackend::runModal(Dialog& dialog) {
 int WxBackend::messageBox(Dialog* owner, const std::string& text, const std::string& caption,
                           MessageButtons buttons) {
     impl_->prepare();
+    ScriptRunner* script = impl_->script;
+    // A script's answer, given to the real box once it is up, as a click would give it.
+    const int scripted = script ? script->answerMessage(text, caption, buttons) : IDOK;
+    if (script && (script->stopping() || !native::canAnswerMessageBoxes())) return scripted;
     impl_->flushOpen();
     if (!impl_->open.empty()) impl_->open.back()->showFrameEarly();
     const bool okCancel = buttons == MessageButtons::OkCancel;
@@ -979,6 +1313,19 @@ int WxBackend::messageBox(Dialog* owner, const std::string& text, const std::str
                               wxMessageDialog::ButtonLabel(wxString::FromUTF8("Отмена")));
     else
         box.SetOKLabel(wxMessageDialog::ButtonLabel(wxString("OK")));
+    if (script) {
+        const int kShownMs = 60;
+        auto up = std::make_shared<bool>(true);
+        impl_->after(std::max(kShownMs, impl_->paceMs), [&box, scripted, up] {
+            if (*up) native::answerMessageBox(&box, scripted == IDOK);
+        });
+        impl_->boxOpen = true;
+        box.ShowModal();
+        *up = false;
+        impl_->boxOpen = false;
+        impl_->lastAction = wxGetLocalTimeMillis();
+        return scripted;
+    }
     const int answer = box.ShowModal();
     return okCancel && answer != wxID_OK ? IDCANCEL : IDOK;
 }
@@ -995,7 +1342,7 @@ public:
 
 }  // namespace
 
-int runWithWx(int argc, char** argv, const std::function<int()>& body) {
+int runWithWx(int argc, char** argv, const std::function<int(WxBackend&)>& body) {
 #ifdef __WXGTK__
     // The dialogs draw nothing with OpenGL; without it GTK starts a good deal faster,
     // above all on displays without hardware acceleration. A user's own setting wins.
@@ -1013,7 +1360,7 @@ int runWithWx(int argc, char** argv, const std::function<int()>& body) {
         {
             WxBackend wxBackend;
             setBackend(&wxBackend);
-            rc = body();
+            rc = body(wxBackend);
             setBackend(nullptr);
         }
         wxTheApp->OnExit();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog/backend.h"
+#include "headless/script_runner.h"
 
 namespace dlg {
 
@@ -24,6 +25,16 @@ public:
     int messageBox(Dialog* owner, const std::string& text, const std::string& caption,
                    MessageButtons buttons) override;
 
+    // From now on `script` drives the windows (--script with --windowed): once the window
+    // system is quiet after an action (and at least `paceMs` later), its next action is done
+    // to the widgets of the dialog on top as a person would do it; message boxes appear and
+    // are closed with its answers; `dump` prints the dialog's state (and tells on standard
+    // error of any widget that shows something else); a script that runs out presses Esc in
+    // each window still open. The main dialog's final state is printed when it ends.
+    void driveBy(ScriptRunner& script, int paceMs);
+    // With a script: the main dialog ended while it was starting (no Wire.txt, say).
+    bool startFailed() const;
+
     struct Impl;
 
 private:
@@ -33,6 +44,6 @@ private:
 // Starts wx for a program that has its own main, installs a WxBackend as the dialog
 // layer's backend, runs `body` and shuts wx down again. Returns what `body` returns, or
 // 1 when the window system cannot be started (no display).
-int runWithWx(int argc, char** argv, const std::function<int()>& body);
+int runWithWx(int argc, char** argv, const std::function<int(WxBackend&)>& body);
 
 }  // namespace dlg

@@ -113,6 +113,38 @@ void singleTabStop(wxWindow* combo) {
 
 namespace {
 
+struct ListFocusWatch {
+    std::function<void(bool)> grabbing;
+};
+
+void beforeListGrab(void* /*treeView*/, void* data) { static_cast<ListFocusWatch*>(data)->grabbing(true); }
+void afterListGrab(void* /*treeView*/, void* data) { static_cast<ListFocusWatch*>(data)->grabbing(false); }
+void freeListFocusWatch(void* data, void* /*closure*/) { delete static_cast<ListFocusWatch*>(data); }
+
+}  // namespace
+
+void watchListFocus(wxWindow* list, std::function<void(bool)> grabbing) {
+    auto connect = gtkFunction<SignalConnect>("g_signal_connect_data");
+    void* treeView = list->GetConnectWidget();
+    if (!connect || !treeView) return;
+    const int kConnectAfter = 1;  // G_CONNECT_AFTER
+    auto* watch = new ListFocusWatch{std::move(grabbing)};
+    connect(treeView, "grab-focus", reinterpret_cast<void (*)()>(beforeListGrab), watch, nullptr, 0);
+    connect(treeView, "grab-focus", reinterpret_cast<void (*)()>(afterListGrab), watch, freeListFocusWatch,
+            kConnectAfter);
+}
+
+bool canAnswerMessageBoxes() { return gtkFunction<void (*)(void*, int)>("gtk_dialog_response") != nullptr; }
+
+void answerMessageBox(wxWindow* box, bool ok) {
+    using Respond = void (*)(void*, int);
+    auto respond = gtkFunction<Respond>("gtk_dialog_response");
+    const int kResponseOk = -5, kResponseCancel = -6;  // GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL
+    if (respond && box->GetHandle()) respond(box->GetHandle(), ok ? kResponseOk : kResponseCancel);
+}
+
+namespace {
+
 struct BarItemTarget {
     wxFrame* frame;
     int wxId;
@@ -219,6 +251,9 @@ bool CommandFrame::menuBarActive() const {
 void applyDialogStyle() {}
 void watchDropDown(wxWindow*, std::function<void()>) {}
 void singleTabStop(wxWindow*) {}  // a Windows combo is one tab stop already
+void watchListFocus(wxWindow*, std::function<void(bool)>) {}  // a list takes the focus without choosing
+bool canAnswerMessageBoxes() { return false; }
+void answerMessageBox(wxWindow*, bool) {}
 
 namespace {
 
@@ -273,6 +308,9 @@ WXLRESULT CommandFrame::MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM 
 void applyDialogStyle() {}
 void watchDropDown(wxWindow*, std::function<void()>) {}
 void singleTabStop(wxWindow*) {}
+void watchListFocus(wxWindow*, std::function<void(bool)>) {}  // a list takes the focus without choosing
+bool canAnswerMessageBoxes() { return false; }
+void answerMessageBox(wxWindow*, bool) {}
 void styleHints() {}
 bool CommandFrame::insertBarCommands(const std::vector<BarCommand>&) { return false; }
 bool CommandFrame::menuBarActive() const { return false; }

@@ -23,6 +23,17 @@ void watchDropDown(wxWindow* choice, std::function<void()> shown);
 // Leaves an editable combo a single tab stop (GTK also stops on its arrow button).
 void singleTabStop(wxWindow* combo);
 
+// Calls `grabbing(true)` just before and `grabbing(false)` just after a list box takes the
+// keyboard focus. GTK selects the first row of a list that takes the focus without a current
+// row and reports it as the person's choice; a Windows list box only shows where the focus
+// is. Elsewhere nothing.
+void watchListFocus(wxWindow* list, std::function<void(bool grabbing)> grabbing);
+
+// A message box on screen can be closed from the program, as a click on OK (true) or Cancel
+// would close it (a script driving the windows answers boxes this way).
+bool canAnswerMessageBoxes();
+void answerMessageBox(wxWindow* box, bool ok);
+
 // After a tooltip has been set: on Windows, the hint colour, delays and width.
 void styleHints();
 

@@ -43,7 +43,8 @@ def text_of(value):
 
 
 def saved_file(kw, **typed):
-    """A saved-inputs file for one case of design(); `typed` replaces a key's text."""
+    """A saved-inputs file for one case of design(), naming Brisolt in its last line; `typed`
+    replaces a key's text."""
     sec = list(kw.get('secondaries', ((24, 2, 0.8, 0.6), (14, 0.02, 0.8, 0.2))))
     sec += [('', '', '', '')] * (5 - len(sec))
     values = [
@@ -60,7 +61,7 @@ def saved_file(kw, **typed):
     values.append(('d11', text_of(kw.get('d1', 0.38))))
     values += [('d2%d' % (i + 1), text_of(s[3])) for i, s in enumerate(sec)]
     values.append(('yes_d', '1' if kw.get('use_d') else '0'))
-    values += CLAMP_KEYS
+    values += CLAMP_KEYS + [('program', 'Brisolt')]
     values = [(key, typed.get(key, text)) for key, text in values]
     return ''.join('%s\t= %s\r\n' % kv for kv in values)
 
@@ -151,16 +152,20 @@ class CalcMode(headless.SuiteForTheClass):
         self.assertEqual(shown[1103], expected['AL'])
 
     def test_unknown_material_and_core_fall_back(self):
-        # The material box shows no selection while the fallback material is read; a core
-        # the catalogue does not hold selects the seventh entry.
-        expected, _ = ref.design(core='D 26.9/14.7/11.2')
+        # The fallback material and the default core take the places of those the file
+        # names, and the user is told of both before the design on them.
+        expected, messages = ref.design()
         state = one_state(self, self.suite.calc(saved_file({}, mater='Nothing Like It', core='X 1/2/3')))
-        self.assertEqual(state['controls']['1056']['selected'], -1)
-        self.assertEqual(state['controls']['1055']['selected'], 6)
+        material = state['controls']['1056']
+        self.assertEqual((material['text'], material['items'][material['selected']]), ('60u Kool Mu Magnetics',) * 2)
         shown = texts(state)
-        self.assertEqual(shown[1055], 'D 26.9/14.7/11.2')
+        self.assertEqual(shown[1055], 'D 32.8/20.1/10.7')
         self.assertEqual(shown[1111], expected['N1'])
         self.assertEqual(shown[1103], expected['AL'])
+        # The start-up designs the defaults, the load the same design once more.
+        self.assertEqual([m['text'] for m in state['messages']], messages + [
+            'Материал "Nothing Like It" не найден.\nВыбран материал "60u Kool Mu Magnetics".',
+            'Сердечник "X 1/2/3" не найден в каталоге.\nВыбран сердечник "D 32.8/20.1/10.7".'] + messages)
 
     def test_unreadable_inputs_and_bad_options(self):
         done = self.suite.calc_of_a_missing_file('none.sav')
@@ -265,8 +270,11 @@ class ScriptMode(headless.SuiteForEachTest):
                                  if l and not l.startswith('mater')))
         state = self.states('dump\nend\n')[0]
         self.assertEqual(texts(state)[1056], '60u Kool Mu Magnetics')
-        self.assertEqual(state['controls']['1055']['selected'], 6)  # the remembered core is not there
-        self.assertEqual(texts(state)[1111], ref.design(core='D 26.9/14.7/11.2')[0]['N1'])
+        # The remembered core is not there: the default core, and the user is told.
+        self.assertEqual(texts(state)[1055], 'D 32.8/20.1/10.7')
+        self.assertEqual(state['messages'][0]['text'],
+                         'Сердечник "X 1/2/3" не найден в каталоге.\nВыбран сердечник "D 32.8/20.1/10.7".')
+        self.assertEqual(texts(state)[1111], ref.design()[0]['N1'])
 
     def test_help_and_about(self):
         states = self.states('menu 57664\ndump\nclick 1\nmenu 57670\ndump\nclick 1\nend\n')

@@ -46,7 +46,8 @@ std::string dervolaDefaultsText() {
            "Ud1\t= 0.8\r\nUd2\t= 0.6\r\nUd3\t= 0.8\r\nUd4\t= 0.6\r\n"
            "d11\t= 1.25\r\nd21\t= 1.25\r\nd31\t= 0.38\r\nd41\t= 0.38\r\n"
            "use_d\t= 0\r\n"
-           "double1\t= 0\r\ndouble2\t= 0\r\ndouble3\t= 0\r\ndouble4\t= 0\r\n";
+           "double1\t= 0\r\ndouble2\t= 0\r\ndouble3\t= 0\r\ndouble4\t= 0\r\n"
+           "program\t= Dervola\r\n";
 }
 
 }  // namespace testing_support

@@ -157,8 +157,12 @@ TEST(DervolaStart, RestoresTheSettings) {
 
     suite.root.writeUtf16("Dervola/Dervola.ini", settings({{"core", "Micrometals T200"}}));
     DervolaRun fallback = runDervola(suite, "end");
-    EXPECT_EQ(fallback.dialog->control(kCore).selected, 6);  // the seventh entry
-    EXPECT_EQ(fallback.text(kCore), "D 26.9/14.7/11.2");
+    // Not in the catalogue: the default core "T106", and the user is told before the design.
+    EXPECT_EQ(fallback.dialog->control(kCore).selected, 8);
+    EXPECT_EQ(fallback.text(kCore), "T106 26.9/14.5/11.1");
+    ASSERT_FALSE(fallback.messages.empty());
+    EXPECT_EQ(fallback.messages[0].text,
+              "Сердечник \"Micrometals T200\" не найден в каталоге.\nВыбран сердечник \"T106 26.9/14.5/11.1\".");
 }
 
 TEST(DervolaStart, KeysAreReadAtLineStartsAndCoresByTheirWholeHeader) {

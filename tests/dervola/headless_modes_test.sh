@@ -17,7 +17,7 @@ rm -f "$tmp/suite/Bases_Cores/UserPowderCores.txt"
 prog="$tmp/suite/Dervola"
 
 # --calc: one state object, the loaded file's core and inputs, nothing written.
-utf16 $'core\t= T106\r\nmater\t= -26 MicroMetals\r\nstek\t= 0\r\nF\t= 66,0\r\nj\t= 9\r\nUimp\t= 26\r\nU1\t= 12\r\nU2\t= 5\r\nU3\t= 0\r\nU4\t= \r\nI1\t= 10\r\nI2\t= 10\r\nImin1\t= 0.4\r\nImin2\t= 0.4\r\nUd1\t= 0.8\r\nUd2\t= 0.6\r\nd11\t= 1.25\r\nd21\t= 1.25\r\ndouble2\t= 1\r\n' > "$tmp/in.sav"
+utf16 $'core\t= T106\r\nmater\t= -26 MicroMetals\r\nstek\t= 0\r\nF\t= 66,0\r\nj\t= 9\r\nUimp\t= 26\r\nU1\t= 12\r\nU2\t= 5\r\nU3\t= 0\r\nU4\t= \r\nI1\t= 10\r\nI2\t= 10\r\nImin1\t= 0.4\r\nImin2\t= 0.4\r\nUd1\t= 0.8\r\nUd2\t= 0.6\r\nd11\t= 1.25\r\nd21\t= 1.25\r\ndouble2\t= 1\r\nprogram\t= Dervola\r\n' > "$tmp/in.sav"
 out=$("$exe" --calc "$tmp/in.sav" --program-folder "$prog"); status=$?
 [ $status -eq 0 ] || fail "--calc status $status"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "--calc printed more than one line"

@@ -77,6 +77,9 @@ TEST(SaveChooser, AsksAboutTheFileTheCallerWillWrite) {
         {".sav", {"Korvane.ini", "Korvane.sav"}, "select 1000 Korvane.ini\nclick 1", "Заменить файл \"Korvane.sav\"?",
          "Korvane.sav"},
         {".sav-inv", {"Quendra.ini"}, "select 1000 Quendra.ini\nclick 1", "", "Quendra.sav-inv"},
+        // A path stays a name in this folder: the file asked about is the one written.
+        {".sav", {".._test.sav"}, "type 1001 ../test\nclick 1", "Заменить файл \".._test.sav\"?", "../test"},
+        {".sav", {"_tmp_test.sav"}, "type 1001 /tmp/test\nclick 1", "Заменить файл \"_tmp_test.sav\"?", "/tmp/test"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.extension) + " | " + c.script);
@@ -103,6 +106,79 @@ TEST(SaveChooser, CancelToTheQuestionKeepsTheDialogAndTheName) {
     EXPECT_EQ(run.nameField, "test");
 }
 
+// A name too long to be written (230 bytes or more with the extension) and the program's own
+// files are refused with a message; the dialog stays open for another name.
+TEST(SaveChooser, RefusesNamesItMustNotWrite) {
+    FileChooserOptions options = withExtension(".txt");
+    options.patterns = {"*.txt"};
+    options.ownFiles = {"Ostrina.ini", "ReadMe.txt"};
+    const std::string tooLong = "Слишком длинное имя файла: файл с таким именем не записать.\nСократите имя.";
+    const std::string ownFile = "Файл \"ReadMe.txt\" нужен самой программе, заменять его нельзя.\nВыберите другое имя.";
+    std::string cyrillic;  // 113 letters of 2 bytes
+    for (int k = 0; k < 113; ++k) cyrillic += "Ж";
+    const struct {
+        std::string script;
+        std::string refusal;  // "" for none: the dialog then closes with OK
+    } cases[] = {
+        {"type 1001 ReadMe.txt\nclick 1", ownFile},
+        {"type 1001 readme\nclick 1", ownFile},
+        {"type 1001 README.txt\nclick 1", ownFile},
+        {"type 1001 README.TXT\nclick 1", ""},  // written as README.TXT.txt
+        {"select 1000 ReadMe.txt\ndblclick 1000", ownFile},
+        {"type 1001 ReadMe.txt.old\nclick 1", ""},
+        {"type 1001 " + std::string(226, 'a') + "\nclick 1", tooLong},
+        {"type 1001 " + std::string(225, 'a') + "\nclick 1", ""},
+        {"type 1001 " + std::string(226, 'a') + ".txt\nclick 1", tooLong},
+        {"type 1001 " + cyrillic + "\nclick 1", tooLong},
+        {"type 1001 " + cyrillic.substr(2) + "\nclick 1", ""},
+        {"type 1001 ../" + std::string(223, 'a') + "\nclick 1", tooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ChooserRun run = runChooser(FileChooserDlg::Mode::Save, options, {"ReadMe.txt", "notes.txt"}, c.script);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(run.result, dlg::IDOK);
+            EXPECT_TRUE(run.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(run.result, dlg::IDCANCEL);  // still open when the script ended
+        ASSERT_EQ(run.messages.size(), 1u);
+        EXPECT_EQ(run.messages[0].text, c.refusal);
+        EXPECT_EQ(run.messages[0].caption, "Внимание!");
+    }
+    // Another name after a refusal is saved.
+    ChooserRun again = runChooser(FileChooserDlg::Mode::Save, options, {"ReadMe.txt"},
+                                  "type 1001 ReadMe\nclick 1\ntype 1001 winding\nclick 1");
+    EXPECT_EQ(again.result, dlg::IDOK);
+    EXPECT_EQ(again.name, "winding");
+    EXPECT_EQ(again.messages.size(), 1u);
+}
+
+// The proposed name is made a name of this folder that can be written.
+TEST(SaveChooser, ProposesANameThatCanBeWritten) {
+    const std::string longCore(300, 'E');
+    const struct {
+        std::string proposed, extension, shown;
+    } cases[] = {
+        {"E 36/18/11, N87.sav", ".sav", "E 36_18_11, N87.sav"},
+        {longCore + ".sav", ".sav", std::string(225, 'E') + ".sav"},
+        {"a/" + longCore + ".sav-inv", ".sav-inv", "a_" + std::string(219, 'E') + ".sav-inv"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        CurrentFolder here(folder.path());
+        std::ostringstream out;
+        dlg::HeadlessBackend backend(out);
+        backend.setActions(dlg::parseScript("click 1").actions);
+        dlg::setBackend(&backend);
+        std::string name;
+        EXPECT_TRUE(chooseFileToSave(withExtension(c.extension), c.proposed, name));
+        dlg::setBackend(nullptr);
+        EXPECT_EQ(name, c.shown);
+        EXPECT_TRUE(backend.allMessages().empty());
+    }
+}
+
 TEST(OpenChooser, ATypedNameOpensOnlyAListedFile) {
     FileChooserOptions editable;
     editable.openNameField = NameFieldKind::Edit;
@@ -119,7 +195,7 @@ TEST(OpenChooser, ATypedNameOpensOnlyAListedFile) {
         {"type 1001 notes.txt\nclick 1", dlg::IDCANCEL, "notes.txt"},
         {"type 1001 b.sav\nclick 1", dlg::IDCANCEL, "b.sav"},
         {"click 1", dlg::IDCANCEL, ""},
-        // A selection still wins over what was typed.
+        // A click on an entry puts it into the field.
         {"type 1001 b.sav\nselect 1000 a.sav\nclick 1", dlg::IDOK, "a.sav"},
     };
     for (const auto& c : cases) {
@@ -134,9 +210,14 @@ TEST(OpenChooser, ATypedNameOpensOnlyAListedFile) {
     }
 }
 
-TEST(OpenChooser, AReadOnlyNameFieldOpensOnlyTheSelection) {
+// The list loses its selection when it is filled again on the window's activation; the name
+// the field shows (a file clicked before) still opens, and only a listed one.
+TEST(OpenChooser, OpensTheListedNameItsFieldShowsWithoutASelection) {
     FileChooserOptions readOnly;
     readOnly.openNameField = NameFieldKind::ReadOnlyEdit;
-    ChooserRun run = runChooser(FileChooserDlg::Mode::Open, readOnly, {"a.sav"}, "click 1", "a.sav");
-    EXPECT_EQ(run.result, dlg::IDCANCEL);
+    ChooserRun shown = runChooser(FileChooserDlg::Mode::Open, readOnly, {"a.sav"}, "click 1", "a.sav");
+    EXPECT_EQ(shown.result, dlg::IDOK);
+    EXPECT_EQ(shown.name, "a.sav");
+    ChooserRun gone = runChooser(FileChooserDlg::Mode::Open, readOnly, {"a.sav"}, "click 1", "b.sav");
+    EXPECT_EQ(gone.result, dlg::IDCANCEL);
 }

@@ -35,15 +35,17 @@ STOP = 'Расчеты прерваны.\n'
 
 
 def saved_file(**values):
+    """A saved-inputs file of Fenwyra's (its last line names the program)."""
     keys = dict(DEFAULTS, **values)
-    return ''.join('%s\t= %s\r\n' % (key, keys[key]) for key in KEYS)
+    return ''.join('%s\t= %s\r\n' % (key, keys[key]) for key in KEYS) + 'program\t= Fenwyra\r\n'
 
 
 def positive(field):
     return STOP + 'Значение "%s" должно быть больше нуля.' % field
 
 
-# name: (the saved file's values, the independent working's inputs, the texts the fields show after the load)
+# name: (the saved file's values, the independent working's inputs, the texts the fields show after the load
+# [, what the user is told of a missing core or material before the calculation's own messages])
 CASES = {
     'defaults': (dict(), dict(), dict()),
     'gap raised, commas become points': (dict(zazor='0,1', Umin='85,0'), dict(zazor=0.1), dict(Umin='85.0')),
@@ -62,9 +64,12 @@ CASES = {
     'material by a prefix, ignoring case': (dict(mater='pc4', Fconv='50'), dict(m=ref.PC40, F=50),
                                             dict(mater='PC40 TDK')),
     'unknown material with a j, and the j key on its own line': (
-        dict(mater='Unjoined', j='4'), dict(J=4), dict(mater='N87 Epcos')),
+        dict(mater='Unjoined', j='4'), dict(J=4), dict(mater='N87 Epcos'),
+        ['Материал "Unjoined" не найден.\nВыбран материал "N87 Epcos".']),
     'empty material': (dict(mater=''), dict(), dict(mater='N87 Epcos')),
-    'a core name that is no record header keeps the core': (dict(core='20/10/6'), dict(), dict(core='E 36/18/11')),
+    'a core name that is no record header gives the default core': (
+        dict(core='20/10/6'), dict(), dict(core='E 36/18/11'),
+        ['Сердечник "20/10/6" не найден в каталоге.\nВыбран сердечник "E 36/18/11".']),
     'desired diameter replaced, strands of it': (dict(d11='0.65', yes_d='1', j='2'),
                                                  dict(d=0.65, d_text='0.65', use_d=1, J=2), dict()),
     'desired diameter above the table': (dict(d11='3'), dict(d=3, d_text='2'), dict()),
@@ -141,7 +146,7 @@ class CalcMode(headless.SuiteForTheClass):
     def test_every_label_of_every_case_matches_the_independent_working(self):
         start = ref.design()
         self.assertEqual(start['messages'], [])
-        for name, (values, kw, fields) in CASES.items():
+        for name, (values, kw, fields, *told) in CASES.items():
             with self.subTest(name):
                 expected = ref.design(**kw)
                 state = self.suite.calc(saved_file(**values))
@@ -149,7 +154,7 @@ class CalcMode(headless.SuiteForTheClass):
                 for key, control in CONTROLS.items():
                     self.assertEqual(shown[control], expected['labels'][key], '%s (%d)' % (key, control))
                 # The start-up calculates the defaults without a message, the load once more.
-                self.assertEqual(messages(state), expected['messages'])
+                self.assertEqual(messages(state), sum(told, []) + expected['messages'])
                 self.assertEqual(state['hints']['1058'], expected['hint'])
                 self.assertEqual(shown[1043], expected['ripple'])
                 self.assertEqual(shown[1049], expected['diameter'] or values.get('d11', '0.63').replace(',', '.'))
@@ -318,13 +323,16 @@ class ScriptMode(headless.SuiteForEachTest):
         self.assertEqual(shown[1051], expected['labels']['report'])
         self.assertEqual(shown[1016], 'Требуемая величина AL, не более')
 
-    def test_a_loaded_core_no_list_holds_keeps_the_core_shown(self):
+    def test_a_loaded_core_no_list_holds_gives_the_default_core_and_is_told(self):
         with open(os.path.join(self.suite.program, 'other.sav'), 'wb') as f:
             f.write(utf16(saved_file(core='29/16/10', P2='200')))
+        # The core shown before the load (of another shape) does not stay.
         opened, main = self.suite.script('radio 1014\nclick 6\ndump\nselect 1000 other.sav\nclick 1\ndump\nend\n')
-        self.assertEqual(main['controls']['1000']['text'], 'ETD 29/16/10')
-        self.assertEqual(main['controls']['1014']['checked'], 1)
-        expected = ref.design(core='ETD 29/16/10', P2=200)  # the file's gap of 1 mm
+        self.assertEqual(main['controls']['1000']['text'], 'E 36/18/11')
+        self.assertEqual(main['controls']['1011']['checked'], 1)
+        expected = ref.design(P2=200)  # the file's gap of 1 mm
+        self.assertEqual(messages(main), ['Сердечник "29/16/10" не найден в каталоге.\nВыбран сердечник "E 36/18/11".']
+                         + expected['messages'])
         self.assertEqual(texts(main)[1051], expected['labels']['report'])
 
     def test_settings_are_remembered_at_exit_and_an_unknown_material_falls_back(self):

@@ -20,7 +20,7 @@ std::set<std::string> filesOf(const fs::path& folder) {
 }
 }  // namespace
 
-TEST(HalvornLoad, AFileWithoutAnyOfItsKeysIsRefusedAndTheInputsStay) {
+TEST(HalvornLoad, AFileThatIsNotItsOwnIsRefusedAndTheInputsStay) {
     const struct {
         const char* what;
         std::string bytes;
@@ -28,6 +28,8 @@ TEST(HalvornLoad, AFileWithoutAnyOfItsKeysIsRefusedAndTheInputsStay) {
         {"a text file", utf16File("Справка\r\nстрока 2\r\n")},
         {"another program's keys", utf16File("Fconv\t= 100\r\nUmirror\t= 120\r\nyes_al\t= 1\r\n")},
         {"its own keys in an 8-bit encoding", "core\t= D 10.2/5.1/4\r\nL\t= 47\r\nF\t= 50\r\n"},
+        // Without the name of its program, a file lacking 11 of Halvorn's 14 keys.
+        {"three of its own keys", utf16File("core\t= D 10.2/5.1/4\r\nL\t= 47\r\nF\t= 50\r\n")},
         {"a byte-order mark only", std::string("\xFF\xFE", 2)},
         {"an empty file", ""},
     };

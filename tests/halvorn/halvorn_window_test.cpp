@@ -42,12 +42,16 @@ TEST(HalvornStart, WithoutMaterialFilesTheProgramEnds) {
 TEST(HalvornStart, ShowsTheRestoredInputs) {
     HalvornSuite suite;
     suite.root.writeUtf16("Halvorn/Halvorn.ini",
-                          "core\t= D 40/24/15\r\nmater\t= 60u\r\nanother\t= 1\r\nL\t= 47\r\nus_Imin= 1\r\n");
+                          "core\t= D 40/24/15\r\nmater\t= 60u\r\nanother\t= 1\r\nL\t= 47\r\nus_Imin= 1\r\n"
+                          "program\t= Halvorn\r\n");
     HalvornRun run = runHalvorn(suite, "end");
     EXPECT_FALSE(run.startFailed);
-    // The first calculation refuses the missing rated current instead of dividing by it.
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "Расчеты прерваны.\nЗначение \"Номинальный выходной ток\" должно быть больше нуля.");
+    // The core the catalogue lacks is told as the default core takes its place; then the
+    // first calculation refuses the missing rated current instead of dividing by it.
+    ASSERT_EQ(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[0].text,
+              "Сердечник \"D 40/24/15\" не найден в каталоге.\nВыбран сердечник \"D 26.9/14.7/11.2\".");
+    EXPECT_EQ(run.messages[1].text, "Расчеты прерваны.\nЗначение \"Номинальный выходной ток\" должно быть больше нуля.");
     EXPECT_EQ(run.text(kInductanceRated), "");
     // The material list is sorted ignoring case; a name that only begins an entry becomes that entry.
     EXPECT_EQ(run.dialog->control(kMaterial).items,
@@ -70,9 +74,11 @@ TEST(HalvornStart, ShowsTheRestoredInputs) {
 
 TEST(HalvornStart, AnUnknownMaterialFallsBackToTheFirstEntry) {
     HalvornSuite suite;
-    suite.root.writeUtf16("Halvorn/Halvorn.ini", "mater\t= Sendust\r\n");
+    suite.root.writeUtf16("Halvorn/Halvorn.ini", "mater\t= Sendust\r\nprogram\t= Halvorn\r\n");
     HalvornRun run = runHalvorn(suite, "click 2");
     EXPECT_EQ(run.text(kMaterial), "-26 MicroMetals Yellow-White");
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_EQ(run.messages[0].text, "Материал \"Sendust\" не найден.\nВыбран материал \"-26 MicroMetals Yellow-White\".");
     EXPECT_NE(suite.programFile("Halvorn.ini").find(utf16File("mater\t= -26 MicroMetals Yellow-White\r\n").substr(2)),
               std::string::npos);
 }
@@ -220,9 +226,11 @@ TEST(HalvornLoad, ReadsBackEveryText) {
     EXPECT_EQ(run.text(kUonLabel), "Напряжение на дросселе, ключ включен");
 }
 
+// A file that names Halvorn loads whatever it lacks; without the name, a few keys would not
+// make it Halvorn's (HalvornLoad.AFileThatIsNotItsOwnIsRefusedAndTheInputsStay).
 TEST(HalvornLoad, AFileWithOneKeyEmptiesTheOtherFields) {
     HalvornSuite suite;
-    suite.root.writeUtf16("Halvorn/one.sav", "use_D\t= 0\r\n");
+    suite.root.writeUtf16("Halvorn/one.sav", "use_D\t= 0\r\nprogram\t= Halvorn\r\n");
     HalvornRun run = runHalvorn(suite, "check 1012 1\nclick 4\nselect 1000 one.sav\nclick 1\nend");
     for (int id : {kInductance, kUon, kUoff, kRatedCurrent, kFrequency, kCurrentDensity, kDiameter})
         EXPECT_EQ(run.text(id), "") << id;

@@ -11,7 +11,7 @@ utf16() { printf '\xff\xfe'; printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; }
 mkdir -p "$tmp/suite/Halvorn" "$tmp/suite/Powder_Materials"
 utf16 $'d1\t= 0.5\r\ndiz1\t= 0.55\r\nd2\t= 1\r\ndiz2\t= 1.08\r\n' > "$tmp/suite/Wire.txt"
 utf16 $'mu_0\t= 125\r\n' > "$tmp/suite/Powder_Materials/125u Kool Mu Magnetics.txt"
-utf16 $'core\t= D 26.9/14.7/11.2\r\nF\t= 0,47\r\nstek\t= 0\r\nus_Imin= 1\r\n' > "$tmp/in.sav"
+utf16 $'core\t= D 26.9/14.7/11.2\r\nF\t= 0,47\r\nstek\t= 0\r\nus_Imin= 1\r\nprogram\t= Halvorn\r\n' > "$tmp/in.sav"
 
 # --calc: one state object, no file written, status 0.
 out=$("$exe" --calc "$tmp/in.sav" --program-folder "$tmp/suite/Halvorn"); status=$?
@@ -79,6 +79,13 @@ err=$("$exe" --script "$tmp/bad.txt" --program-folder "$tmp/suite/Halvorn" 2>&1 
 grep -q 'line 2' <<<"$err" || fail "line number missing: $err"
 "$exe" --frobnicate >/dev/null 2>&1
 [ $? -eq 64 ] || fail "bad option should give 64"
+# --windowed goes with --script only, --pace with --windowed and whole milliseconds.
+for args in "--calc $tmp/s.txt --windowed" "--windowed" "--script $tmp/s.txt --pace 100" \
+            "--script $tmp/s.txt --windowed --pace -1" "--script $tmp/s.txt --windowed --pace 1e3" \
+            "--script $tmp/s.txt --windowed --pace"; do
+    "$exe" $args >/dev/null 2>&1; status=$?
+    [ $status -eq 64 ] || fail "'$args' gave $status, not 64"
+done
 
 [ $failures -eq 0 ] && echo "all headless mode checks passed"
 exit $failures

@@ -20,11 +20,11 @@ rm -f "$tmp/suite/Bases_Cores/User"*  # what earlier runs of the built suite add
 prog="$tmp/suite/Korvane"
 secondaries=$'U21\t= 12\r\nI21\t= 2\r\nUd21\t= 0.8\r\nd21\t= 0.5\r\nU22\t= 14\r\nI22\t= 0,02\r\nUd22\t= 0.8\r\nd22\t= 0.2\r\n'
 
-# Each case: the saved file, then the expected texts of core, material, frequency, reflected
+# Each case: the saved file (written as Korvane's, naming it), then the expected texts of core, material, frequency, reflected
 # voltage (and whether it can be typed), the AC supply radio, and the gap or AL field.
 calc_case() {  # NAME FILE CORE MATERIAL F UR UR_ENABLED AC GAP
     local name=$1 out status
-    utf16 "$2" > "$tmp/$name.sav"
+    utf16 "$2"$'program\t= Korvane\r\n' > "$tmp/$name.sav"
     out=$("$exe" --calc "$tmp/$name.sav" --program-folder "$prog"); status=$?
     [ $status -eq 0 ] || { fail "$name: --calc status $status"; return; }
     [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "$name: --calc printed more than one line"

@@ -153,8 +153,15 @@ TEST(KorvaneLoad, OnlyInputKeysMakeAFileKorvanes) {
     EXPECT_EQ(refused.text(kFrequency), "50");
     EXPECT_EQ(refused.text(kUmin), "200");
 
-    // One input key is enough: the file loads and the keys it lacks empty their fields.
+    // Without the name of its program, one input key does not make a file Korvane's; with
+    // it, the file loads and the keys it lacks empty their fields.
     suite.root.writeUtf16("Korvane/one.sav", "w1\t= 58\r\nFconv\t= 65\r\n");
+    ProgramRun<CKorvaneDlg> unnamed = runKorvane(suite, "click 4\nselect 1000 one.sav\nclick 1\nend");
+    ASSERT_EQ(unnamed.messages.size(), 1u);
+    EXPECT_EQ(unnamed.messages[0].text,
+              "Файл \"one.sav\" не содержит исходных данных этой программы.\nЗагрузка отменена.");
+    EXPECT_EQ(unnamed.text(kFrequency), "100");
+    suite.root.writeUtf16("Korvane/one.sav", "w1\t= 58\r\nFconv\t= 65\r\nprogram\t= Korvane\r\n");
     ProgramRun<CKorvaneDlg> loaded = runKorvane(suite, "click 4\nselect 1000 one.sav\nclick 1\nend");
     EXPECT_EQ(loaded.text(kFrequency), "65");
     EXPECT_EQ(loaded.text(kUmin), "");

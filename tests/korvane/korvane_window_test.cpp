@@ -211,11 +211,12 @@ TEST(KorvaneStart, AnEmptyOrUnknownCoreNameOpensOnTheDefaultCore) {
         const char* core;
         const char* shown;
         int shape;
+        const char* told;  // what the user is told of a core the catalogue lacks
     } cases[] = {
-        {"", "E 25/13/7", kShapeE},  // an empty name once saved from an empty shape
-        {"X 99", "E 25/13/7", kShapeE},
-        {"p 18", "P 18/11", kShapeOther},
-        {"E 20/10/6", "E 20/10/6", kShapeE},
+        {"", "E 25/13/7", kShapeE, nullptr},  // an empty name once saved from an empty shape
+        {"X 99", "E 25/13/7", kShapeE, "Сердечник \"X 99\" не найден в каталоге.\nВыбран сердечник \"E 25/13/7\"."},
+        {"p 18", "P 18/11", kShapeOther, nullptr},
+        {"E 20/10/6", "E 20/10/6", kShapeE, nullptr},
     };
     for (const auto& c : cases) {
         KorvaneSuite suite;
@@ -225,8 +226,11 @@ TEST(KorvaneStart, AnEmptyOrUnknownCoreNameOpensOnTheDefaultCore) {
         EXPECT_EQ(run.dialog->control(c.shape).checked, 1) << c.core;
         EXPECT_NE(run.text(kPrimaryTurns), "") << c.core;
         if (std::string(c.shown) == "E 25/13/7") {
-            // The design of the defaults, silently: no warnings, the user's gap as it was.
-            EXPECT_TRUE(run.messages.empty()) << c.core << ": " << run.messages[0].text;
+            // The design of the defaults: no warnings but the word of the missing core, the
+            // user's gap as it was.
+            std::vector<std::string> told;
+            for (const auto& m : run.messages) told.push_back(m.text);
+            EXPECT_EQ(told, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{}) << c.core;
             EXPECT_EQ(run.text(kGapOrAl), "0.25") << c.core;
             EXPECT_EQ(run.text(kPrimaryTurns), "58") << c.core;
         }

@@ -190,9 +190,12 @@ TEST(CoreAddition, EmptyShapeMessage) {
 
 TEST(CoreAddition, TheCoreAFerriteProgramOpensOn) {
     const CoreCatalogue c = ferriteCatalogue();
-    EXPECT_EQ(ferriteCoreToOpen(c, "rm 10", "E 25/13/7"), "RM 10");
-    EXPECT_EQ(ferriteCoreToOpen(c, "", "E 25/13/7"), "E 25/13/7");
-    EXPECT_EQ(ferriteCoreToOpen(c, "R 16/10/7", "E 25/13/7"), "E 25/13/7");  // a ring no list shows
-    EXPECT_EQ(ferriteCoreToOpen(c, "X", "E 20/10/6"), "E 25/13/7");          // the first listed core
-    EXPECT_EQ(ferriteCoreToOpen(CoreCatalogue{}, "E 25/13/7", "E 25/13/7"), "");
+    EXPECT_EQ(ferriteCoreToOpen(c, "rm 10", "E 25/13/7").name, "RM 10");
+    EXPECT_EQ(ferriteCoreToOpen(c, "", "E 25/13/7").name, "E 25/13/7");
+    EXPECT_EQ(ferriteCoreToOpen(c, "R 16/10/7", "E 25/13/7").name, "E 25/13/7");  // a ring no list shows
+    EXPECT_EQ(ferriteCoreToOpen(c, "X", "E 20/10/6").name, "E 25/13/7");          // the first listed core
+    EXPECT_EQ(ferriteCoreToOpen(CoreCatalogue{}, "E 25/13/7", "E 25/13/7").name, "");
+    // The ring is in the catalogue, but no list of these programs offers it.
+    EXPECT_EQ(ferriteCoreToOpen(c, "R 16/10/7", "RM 10").message,
+              "Сердечник \"R 16/10/7\" не найден в каталоге.\nВыбран сердечник \"RM 10\".");
 }

@@ -150,3 +150,115 @@ TEST(CoreCatalogue, ChoosesTheEntryToShow) {
     // A catalogue of fewer rings than the index an older fallback used.
     EXPECT_EQ(chooseCoreEntry({"D 1", "D 2"}, "D 9", "D 26.9/14.7/11.2"), 0);
 }
+
+namespace {
+// A powder catalogue loaded from a folder of its own: the shipped file's text and the user
+// file's bytes.
+struct LoadedPowderCatalogue {
+    TempFolder dir;
+    CoreCatalogue catalogue;
+    LoadedPowderCatalogue(const std::string& shipped, const std::string& userBytes) {
+        dir.writeUtf16("Bases_Cores/PowderCores.txt", shipped);
+        dir.writeBytes(kUserFile, userBytes);
+        load(catalogue);
+    }
+    void load(CoreCatalogue& c) const { c.load(dir.str() + "/", CatalogueFamily::Powder, true); }
+    std::string userBytes() const { return dir.readBytes(kUserFile); }
+    static constexpr const char* kUserFile = "Bases_Cores/UserPowderCores.txt";
+};
+}  // namespace
+
+// Removing a user's core rewrites the user file without that record's bytes, every other
+// byte as it was: a byte-order mark, hand-made line breaks, the text after a U+0000 that
+// the catalogue never reads, an odd last byte.
+TEST(CoreCatalogue, RemovesAUserCoreAndKeepsEveryOtherByte) {
+    const std::string a = "[A]\r\nOD = 1\r\n\r\n", b = "[B]\r\nOD = 2\r\n\r\n", c = "[C]\r\nOD = 3\r\n\r\n";
+    const std::string bom = "\xFF\xFE", nul = std::string(2, '\0');
+    const auto utf16 = [](const std::string& text) { return suite::utf8ToUtf16le(text); };
+    const struct {
+        const char* what;
+        std::string before;
+        const char* name;
+        std::string after;
+    } cases[] = {
+        {"a middle record", utf16(a + b + c), "B", utf16(a + c)},
+        {"the first record, after a byte-order mark", bom + utf16(b + c), "B", bom + utf16(c)},
+        {"the last record, without a line break at its end", utf16(a + "[B]\r\nOD = 2"), "B", utf16(a)},
+        {"line feeds alone", utf16("[A]\nOD = 1\n\n[B]\nOD = 2\n\n[C]\n"), "B", utf16("[A]\nOD = 1\n\n[C]\n")},
+        {"a name that begins an earlier one", utf16("[B 2]\r\nOD = 5\r\n\r\n" + b), "B", utf16("[B 2]\r\nOD = 5\r\n\r\n")},
+        {"a header with more after its bracket", utf16(a + "[B] x\r\nOD = 2\r\n" + c), "B", utf16(a + c)},
+        {"the first of two alike", utf16(b + "[B]\r\nOD = 9\r\n"), "B", utf16("[B]\r\nOD = 9\r\n")},
+        {"a Cyrillic name", utf16(a + "[Кольцо 1]\r\nOD = 2\r\n\r\n" + c), "Кольцо 1", utf16(a + c)},
+        {"a file with text after a U+0000", utf16(a + b) + nul + utf16(b), "B", utf16(a) + nul + utf16(b)},
+        {"an odd last byte", utf16(a + b) + "\x41", "B", utf16(a) + "\x41"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        LoadedPowderCatalogue f("[S]\r\nOD = 9\r\n\r\n", k.before);
+        ASSERT_TRUE(f.catalogue.isUserCore(k.name));
+        ASSERT_TRUE(f.catalogue.removeUserCore(k.name));
+        EXPECT_EQ(f.userBytes(), k.after);
+        // The catalogue's text is what a fresh load of the file reads.
+        CoreCatalogue reloaded;
+        f.load(reloaded);
+        EXPECT_EQ(f.catalogue.text(), reloaded.text());
+    }
+}
+
+TEST(CoreCatalogue, AnAddedCoreRemovedLeavesTheUserFileAsBefore) {
+    const std::string before = suite::utf8ToUtf16le("[Мое 1]\r\nOD = 9\r\nID = 5\r\nH = 3\r\nAe = 6\r\nle = 21\r\n\r\n");
+    LoadedPowderCatalogue f("[D 1]\r\nOD = 1\r\n\r\n", before);
+    CoreCatalogue& c = f.catalogue;
+    const std::string textBefore = c.text();
+    ASSERT_TRUE(c.append(powderRecord("HF 40/24/15", "40", "24", "15,2", "107", "98")));
+    ASSERT_TRUE(c.removeUserCore("HF 40/24/15"));
+    EXPECT_EQ(f.userBytes(), before);
+    EXPECT_EQ(c.text(), textBefore);
+    EXPECT_EQ(c.names(), (std::vector<std::string>{"D 1", "Мое 1"}));
+}
+
+TEST(CoreCatalogue, OnlyTheUserFilesCoresAreRemoved) {
+    LoadedPowderCatalogue f("[D 1]\r\nOD = 1\r\n\r\n[D 2]\r\nOD = 2\r\n\r\n",
+                            suite::utf8ToUtf16le("[U]\r\nOD = 2\r\n\r\n[D 1]\r\nOD = 3\r\n\r\n"));
+    CoreCatalogue& c = f.catalogue;
+    EXPECT_FALSE(c.isUserCore("D 2"));
+    EXPECT_FALSE(c.isUserCore("u"));  // exactly the list's name
+    EXPECT_TRUE(c.isUserCore("U"));
+    EXPECT_TRUE(c.isUserCore("D 1"));  // a user record of a shipped core's name
+    // The user's D 1 goes; the shipped one stays and is the one looked up.
+    ASSERT_TRUE(c.removeUserCore("D 1"));
+    EXPECT_EQ(f.userBytes(), suite::utf8ToUtf16le("[U]\r\nOD = 2\r\n\r\n"));
+    EXPECT_EQ(c.names(), (std::vector<std::string>{"D 1", "D 2", "U"}));
+    EXPECT_EQ(c.value("D 1", "OD"), "1");
+    // A catalogue given as text alone has no user cores.
+    CoreCatalogue text;
+    text.setText("[U]\r\nOD = 2\r\n\r\n");
+    EXPECT_FALSE(text.isUserCore("U"));
+}
+
+TEST(CoreCatalogue, RemovalFollowsTheFileAsItIsNow) {
+    LoadedPowderCatalogue f("[D 1]\r\nOD = 1\r\n\r\n", suite::utf8ToUtf16le("[U]\r\nOD = 2\r\n\r\n"));
+    CoreCatalogue& c = f.catalogue;
+
+    // Another program added V meanwhile: U goes, V stays and is listed from now on.
+    f.dir.writeBytes(f.kUserFile, suite::utf8ToUtf16le("[U]\r\nOD = 2\r\n\r\n[V]\r\nOD = 3\r\n\r\n"));
+    ASSERT_TRUE(c.removeUserCore("U"));
+    EXPECT_EQ(f.userBytes(), suite::utf8ToUtf16le("[V]\r\nOD = 3\r\n\r\n"));
+    EXPECT_EQ(c.names(), (std::vector<std::string>{"D 1", "V"}));
+
+    // Another program took V out already: nothing to write, and the list follows.
+    f.dir.writeBytes(f.kUserFile, "");
+    ASSERT_TRUE(c.removeUserCore("V"));
+    EXPECT_EQ(c.names(), (std::vector<std::string>{"D 1"}));
+
+    // A user file that cannot be read any more: nothing changes, and the caller is told.
+    f.dir.writeBytes(f.kUserFile, suite::utf8ToUtf16le("[W]\r\nOD = 4\r\n\r\n"));
+    f.load(c);
+    const std::filesystem::path user = f.dir.path() / f.kUserFile;
+    std::filesystem::remove(user);
+    std::filesystem::create_directory(user);
+    const std::string text = c.text();
+    EXPECT_FALSE(c.removeUserCore("W"));
+    EXPECT_EQ(c.text(), text);
+    EXPECT_TRUE(std::filesystem::is_empty(user));
+}

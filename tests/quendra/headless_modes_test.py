@@ -129,7 +129,8 @@ class CalcMode(headless.SuiteForTheClass):
         super().setUpClass()
         cls.startup = ref.design()[1]  # the start-up calculates the defaults
 
-    def check_case(self, kw, saved):
+    def check_case(self, kw, saved, told=()):
+        """`told`: what the load tells of a missing core or material before the calculation."""
         expected, messages = ref.design(**kw)
         state = one_state(self, self.suite.calc(saved))
         shown = texts(state)
@@ -141,7 +142,7 @@ class CalcMode(headless.SuiteForTheClass):
         for i in range(3):
             if expected['d2%d' % (i + 1)] is not None:
                 self.assertEqual(shown[1032 + i], expected['d2%d' % (i + 1)])
-        self.assertEqual([m['text'] for m in state['messages']], self.startup + messages)
+        self.assertEqual([m['text'] for m in state['messages']], self.startup + list(told) + messages)
         self.assertTrue(all(m['caption'] == 'Внимание!' for m in state['messages']))
         return state, expected, messages
 
@@ -160,7 +161,8 @@ class CalcMode(headless.SuiteForTheClass):
         self.assertFalse(os.path.exists(os.path.join(self.suite.program, 'Quendra.ini')))
 
     def test_a_material_no_entry_begins_with_falls_back_to_n87(self):
-        state, _, _ = self.check_case(dict(), saved_file(dict(), mater='Ferrite X'))
+        state, _, _ = self.check_case(dict(), saved_file(dict(), mater='Ferrite X'),
+                                      ['Материал "Ferrite X" не найден.\nВыбран материал "N87 Epcos".'])
         self.assertEqual(texts(state)[1056], 'N87 Epcos')
 
     def test_refused_inputs_name_their_field_and_compute_nothing(self):

@@ -53,7 +53,8 @@ def message_text(tag):
 
 
 def saved_file(kw, texts):
-    """A saved-inputs file for one case: the inputs of design() as the window's texts."""
+    """A saved-inputs file for one case: the inputs of design() as the window's texts, and
+    last the line naming Sorbelle."""
     values = dict(core=RING_NAMES[kw.get('core', ref.RING_26)], mater=kw.get('m', ref.KOOL_MU_125)['name'],
                   stek=str(kw.get('rings', 1)), Fconv='100', Irip='40', j='5', Umin='85', Umax='265', U2min='320',
                   U2nom='400', U2max='420', P2='100', dprov='0,63', yes_d='0')
@@ -62,7 +63,7 @@ def saved_file(kw, texts):
         values[names[field]] = str(text)
     order = ['core', 'mater', 'stek', 'Fconv', 'Irip', 'j', 'Umin', 'Umax', 'U2min', 'U2nom', 'U2max', 'P2', 'dprov',
              'yes_d']
-    return ''.join('%s\t= %s\r\n' % (key, values[key]) for key in order)
+    return ''.join('%s\t= %s\r\n' % (key, values[key]) for key in order) + 'program\t= Sorbelle\r\n'
 
 
 class Suite(headless.SuiteFolder):

@@ -42,7 +42,8 @@ inline std::string sorbelleDefaultsFile() {
         "U2max\t= 420\r\n"
         "P2\t= 100\r\n"
         "dprov\t= 0,63\r\n"
-        "yes_d\t= 0\r\n");
+        "yes_d\t= 0\r\n"
+        "program\t= Sorbelle\r\n");
 }
 
 }  // namespace testing_support

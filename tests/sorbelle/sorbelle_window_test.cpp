@@ -84,21 +84,22 @@ TEST(SorbelleStart, CalculatesTheDefaultsAndLocksTheCoreFields) {
 TEST(SorbelleStart, RestoredNamesBecomeWholeEntries) {
     SorbelleSuite suite;
     // A material that only begins an entry takes the entry's text; a core not in the list
-    // gives the seventh entry of the sorted list.
-    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "core\t= XYZ\r\nmater\t= 60u\r\nstek\t= 2\r\nP2\t= 100\r\n");
+    // gives the default core, and the user is told.
+    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "core\t= XYZ\r\nmater\t= 60u\r\nstek\t= 2\r\nP2\t= 100\r\nprogram\t= Sorbelle\r\n");
     SorbelleRun run = runSorbelle(suite, "end");
     EXPECT_EQ(run.dialog->control(kMaterial).items,
               (std::vector<std::string>{"-26 MicroMetals Yellow-White", "125u Kool Mu Magnetics", "60u Kool Mu Magnetics"}));
     expectTexts(run, {{kMaterial, "60u Kool Mu Magnetics"}, {kCore, "D 26.9/14.7/11.2"}, {kRingCount, "2"}});
     // Missing keys empty their fields; the first calculation refuses the empty mains voltage.
     EXPECT_EQ(run.text(kUmin), "");
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text,
+    ASSERT_EQ(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[0].text, "Сердечник \"XYZ\" не найден в каталоге.\nВыбран сердечник \"D 26.9/14.7/11.2\".");
+    EXPECT_EQ(run.messages[1].text,
               "Расчеты прерваны.\nЗначение \"Напряжение питания (мин.), В\" должно быть больше нуля.");
     EXPECT_EQ(run.text(kAe), "130.80");  // the stack of two all the same
 
     // An empty material name (Sorbelle has no fallback) selects the first material.
-    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "mater\t= \r\n");
+    suite.root.writeUtf16("Sorbelle/Sorbelle.ini", "mater\t= \r\nprogram\t= Sorbelle\r\n");
     SorbelleRun first = runSorbelle(suite, "click 2");
     EXPECT_EQ(first.text(kMaterial), "-26 MicroMetals Yellow-White");
     EXPECT_NE(suite.programFile("Sorbelle.ini").find(utf16File("mater\t= -26 MicroMetals Yellow-White\r\n").substr(2)),
@@ -119,7 +120,9 @@ TEST(SorbelleWindow, HintsOfTheWindow) {
               0u);
     EXPECT_EQ(hints.at(kLoad), "Загрузка сохраненных исходных данных из файла с расширеним .sav.");
     EXPECT_EQ(hints.at(kSave), "Сохранение исходных данных в файл с расширеним .sav для последующего использования.");
-    EXPECT_EQ(hints.size(), 11u);
+    EXPECT_EQ(hints.at(kRemoveCore), "Удаление выбранного в списке сердечника из базы пользователя.\n"
+                                     "Сердечники базы, поставляемой с программой, удалить нельзя.");
+    EXPECT_EQ(hints.size(), 12u);
 }
 
 TEST(SorbelleWindow, TypingDoesNotCalculateAndAStopClearsEveryResult) {
@@ -307,7 +310,7 @@ TEST(SorbelleLoad, ReadsEveryTextAndRefreshes) {
     EXPECT_EQ(bom.text(kPower), "33");
     EXPECT_EQ(bom.text(kTurns), "102");
 
-    suite.root.writeUtf16("Sorbelle/xyz.sav", "core\t= XYZ\r\nmater\t= Sendust\r\n");
+    suite.root.writeUtf16("Sorbelle/xyz.sav", "core\t= XYZ\r\nmater\t= Sendust\r\nprogram\t= Sorbelle\r\n");
     SorbelleRun xyz = runSorbelle(suite, "click 6\nselect 1000 xyz.sav\nclick 1\nend");
     EXPECT_EQ(xyz.text(kCore), "D 26.9/14.7/11.2");
     EXPECT_EQ(xyz.text(kMaterial), "-26 MicroMetals Yellow-White");

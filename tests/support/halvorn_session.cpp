@@ -32,7 +32,8 @@ std::string halvornDefaultsFile() {
         "F\t= 100\r\n"
         "j\t= 7\r\n"
         "dprov\t= 1\r\n"
-        "use_D\t= 0\r\n");
+        "use_D\t= 0\r\n"
+        "program\t= Halvorn\r\n");
 }
 
 }  // namespace testing_support

@@ -195,11 +195,14 @@ class CalcCases(headless.SuiteForTheClass):
         for id_ in RESULTS:
             self.assertEqual(shown[id_], '', 'label %d' % id_)
 
-    def test_a_remembered_core_the_catalogue_lacks_opens_the_first_core_of_its_shape(self):
-        state = self.suite.states('--calc', settings(core='R 99/50/20'))[0]
-        self.assertEqual(texts(state)[1047], 'R 16.0/9.6/6.3')
-        state = self.suite.states('--calc', settings(core='E 99/9/9'))[0]
-        self.assertEqual(texts(state)[1047], 'E 25/13/7')
+    def test_a_remembered_core_the_catalogue_lacks_opens_the_default_core_and_is_told(self):
+        for core in ('R 99/50/20', 'E 99/9/9'):
+            with self.subTest(core):
+                state = self.suite.states('--calc', settings(core=core))[0]
+                self.assertEqual(texts(state)[1047], 'R 36.0/23.0/15.0')
+                self.assertEqual([m['text'] for m in state['messages']],
+                                 ['Сердечник "%s" не найден в каталоге.\nВыбран сердечник "R 36.0/23.0/15.0".' % core]
+                                 + ref.design(core=CORE_DATA['R 36.0/23.0/15.0'])[2])
 
     def test_a_catalogue_without_rings_opens_on_its_first_shape(self):
         suite = Suite()
@@ -207,7 +210,10 @@ class CalcCases(headless.SuiteForTheClass):
         suite.write('Bases_Cores/FerritesCores.txt', CORES[CORES.index('[EI 30/10]'):CORES.index('[R 16.0')])
         state = suite.states('--calc', settings())[0]
         self.assertEqual(texts(state)[1047], 'EI 30/10')
-        self.assertEqual([m['text'] for m in state['messages']], ref.design(core=CORE_DATA['EI 30/10'])[2])
+        # The default ring is missing too: the first listed core, and the user is told.
+        self.assertEqual([m['text'] for m in state['messages']],
+                         ['Сердечник "R 36.0/23.0/15.0" не найден в каталоге.\nВыбран сердечник "EI 30/10".']
+                         + ref.design(core=CORE_DATA['EI 30/10'])[2])
 
     def test_a_file_without_tamvelo_inputs_is_refused_and_the_defaults_calculate(self):
         state = self.suite.states('--calc', 'core\t= E 25/13/7\r\n'.replace('core', 'kern'))[0]

@@ -74,7 +74,7 @@ def saved_file(kw, commas=True):
             ('circuit', TOPOLOGY[p['topology']]), ('Fconv', p['F']), ('rds', 1 if p['fet'] else 0),
             ('Rds', p['Rds']), ('Unas', p['Usat']), ('Umin', p['Umin']), ('Umax', p['Umax']), ('U2', p['Uout']),
             ('I2', p['Iout']), ('Irip', p['rip']), ('Ud', p['Ud']), ('j', p['J']), ('Uthres', p['Uth']),
-            ('dprov', p['dw']), ('use_D', 1 if p['used'] else 0)]
+            ('dprov', p['dw']), ('use_D', 1 if p['used'] else 0), ('program', 'Ulmatra')]
     # Saved texts hold what the fields held: some with a decimal comma.
     text = ''.join('%s\t= %s\r\n' % (k, number(v).replace('.', ',') if commas and k in ('Rds', 'dprov') else number(v))
                    for k, v in keys)

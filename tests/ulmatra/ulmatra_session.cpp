@@ -79,7 +79,8 @@ std::string ulmatraDefaultsFile() {
         "j\t= 5\r\n"
         "Uthres\t= 1\r\n"
         "dprov\t= 1.06\r\n"
-        "use_D\t= 0\r\n");
+        "use_D\t= 0\r\n"
+        "program\t= Ulmatra\r\n");
 }
 
 }  // namespace testing_support

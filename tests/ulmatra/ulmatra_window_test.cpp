@@ -92,7 +92,8 @@ TEST(UlmatraStart, RestoredRadioStatesAndTheStartFallbackMaterial) {
     // No `rds` key: a bipolar transistor. No material: the start-up's own fallback.
     suite.root.writeUtf16("Ulmatra/Ulmatra.ini", "core\t= D 46\r\ncircuit\t= 2\r\nU2\t= 12\r\nI2\t= 2\r\nIrip\t= 50\r\n"
                                                  "Unas\t= 0.3\r\nUmin\t= 10.8\r\nUmax\t= 14.4\r\nFconv\t= 100\r\n"
-                                                 "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\nstek\t= 1\r\n");
+                                                 "Ud\t= 0.6\r\nj\t= 5\r\nUthres\t= 1\r\nstek\t= 1\r\n"
+                                                 "program\t= Ulmatra\r\n");
     UlmatraRun run = runUlmatra(suite, "end");
     EXPECT_EQ(run.text(kMaterial), "-26 Yellow-White MicroMetals");
     EXPECT_EQ(run.text(kCore), "D 46.7/24.1/18");
@@ -295,20 +296,27 @@ TEST(UlmatraLoad, ReadsTheFileAndCalculatesWithIt) {
 
 TEST(UlmatraLoad, MaterialAndCoreFallbacks) {
     UlmatraSuite suite;
-    suite.root.writeUtf16("Ulmatra/gone.sav", "core\t= E 99\r\nmater\t= Sendust\r\nrds\t= 1\r\nstek\t= 1\r\n");
+    suite.root.writeUtf16("Ulmatra/gone.sav", "core\t= E 99\r\nmater\t= Sendust\r\nrds\t= 1\r\nstek\t= 1\r\nprogram\t= Ulmatra\r\n");
     UlmatraRun run = runUlmatra(suite, "click 4\nselect 1000 gone.sav\nclick 1\nend");
-    // Loading falls back to its own material, and to the seventh ring.
+    // Loading falls back to its own material, and to the default ring; the user is told
+    // of both before the design.
     EXPECT_EQ(run.text(kMaterial), "125u Kool Mu Magnetics");
     EXPECT_EQ(run.dialog->control(kMaterial).selected, 1);
-    EXPECT_EQ(run.text(kCore), "D 26.9/14.7/11.2");
-    EXPECT_EQ(run.dialog->control(kCore).selected, 6);
-    EXPECT_EQ(run.text(kOuterDiameter), "26.9");
+    EXPECT_EQ(run.text(kCore), "T106 26.9/14.5/11.1");
+    EXPECT_EQ(run.dialog->control(kCore).selected, 8);
+    EXPECT_EQ(run.text(kInnerDiameter), "14.5");
+    ASSERT_GE(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[0].text, "Материал \"Sendust\" не найден.\nВыбран материал \"125u Kool Mu Magnetics\".");
+    EXPECT_EQ(run.messages[1].text, "Сердечник \"E 99\" не найден в каталоге.\nВыбран сердечник \"T106 26.9/14.5/11.1\".");
 
-    // Without the fallback's file the material in force stays, and the list shows it.
+    // Without the fallback's file the material in force stays, and the list shows it; the
+    // user is told only that the file's material is missing.
     std::filesystem::remove(suite.root.path() / "Powder_Materials" / "125u Kool Mu Magnetics.txt");
     UlmatraRun kept = runUlmatra(suite, "click 4\nselect 1000 gone.sav\nclick 1\nend");
     EXPECT_EQ(kept.text(kMaterial), "-26 MicroMetals Yellow-White");
     EXPECT_EQ(kept.dialog->control(kMaterial).selected, 0);
+    ASSERT_FALSE(kept.messages.empty());
+    EXPECT_EQ(kept.messages[0].text, "Материал \"Sendust\" не найден.");
 }
 
 TEST(UlmatraCore, AMaterialWhoseFileCannotBeReadIsNotTakenForTheOneInForce) {
@@ -463,8 +471,8 @@ TEST(UlmatraCalc, AStackOfTwoRingsAndNothingWritten) {
 }
 
 TEST(UlmatraStart, ShortOrMissingCatalogues) {
-    // Fewer than seven rings: an unknown core falls back to the first one instead of none,
-    // as in every powder program.
+    // A catalogue without the default core: the first ring instead of none, as in every
+    // powder program, and the user is told.
     UlmatraSuite shortList;
     shortList.root.writeUtf16("Bases_Cores/PowderCores.txt",
                               "[B 46]\r\nOD = 46.7\r\nID = 24.1\r\nH = 18\r\nAe = 199\r\nle = 107\r\n\r\n"
@@ -472,6 +480,8 @@ TEST(UlmatraStart, ShortOrMissingCatalogues) {
     UlmatraRun run = runUlmatra(shortList, "end");
     EXPECT_EQ(run.text(kCore), "B 46");
     EXPECT_EQ(run.dialog->control(kCore).selected, 0);
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_EQ(run.messages[0].text, "Сердечник \"T106\" не найден в каталоге.\nВыбран сердечник \"B 46\".");
     EXPECT_EQ(run.text(kTurns), "8");  // the large ring of the independent working
 
     UlmatraSuite none;

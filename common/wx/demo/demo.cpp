@@ -220,7 +220,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return dlg::runWithWx(argc, argv, [] {
+    return dlg::runWithWx(argc, argv, [](dlg::WxBackend&) {
         DialogTemplate t = mainTemplate();
         if (std::getenv("DEMO_BIG")) {  // the largest window of the suite
             t.width = 680;
